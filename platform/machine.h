@@ -1,0 +1,79 @@
+#pragma once
+// The emulated PC as a whole: its configuration, its reset, and what the front
+// ends read from it and feed into it.
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+enum class AdapterProfile {
+  Mda,  // mode 7, video memory at B000h, answers no EGA/VGA probe
+  Cga,  // mode 3, answers no probe; blinking through port 3D8h
+  Ega,  // answers only the third probe (AH = 12h, BL = 10h)
+  Vga,  // answers the first probe (AX = 1C00h); the default
+};
+
+struct DriveConfig {
+  char letter = 'C';
+  std::string hostRoot = "/";  // host folder that is the drive's root
+  bool fixed = true;           // media descriptor F8h, else F0h (removable)
+  std::string currentDirectory = "\\";  // DOS form, from the root, e.g. "\\WORK"
+};
+
+struct EmsConfig {
+  bool present = true;       // the device EMMXXXX0 and interrupt 67h
+  bool hasPageFrame = true;  // function 41h answers with E000h, else fails
+  Word freePages = 256;      // 16 KiB logical pages free (4 MiB)
+  int failMapAfter = -1;     // function 44h fails from this many successful maps on (-1: never)
+};
+
+struct MachineConfig {
+  AdapterProfile adapter = AdapterProfile::Vga;
+  Byte startMode = 3;  // BIOS video mode at power-on (MDA always 7)
+  Byte rows = 25;      // text rows on EGA and VGA (0040:0084 holds rows - 1)
+  std::vector<DriveConfig> drives = {DriveConfig{}};
+  char currentDrive = 'C';
+  EmsConfig ems;
+  // The command-line arguments of the viewer (without the program name).
+  std::vector<std::string> arguments;
+  // The environment of the viewer, NAME=value, PATH already in DOS form.
+  std::vector<std::string> environment;
+  // Paragraphs a child program needs to load; less free memory gives DOS error 8.
+  Word childParagraphs = 0x1000;
+  // A child that leaves a memory block of its own directly above the one it was
+  // given, so that the viewer cannot grow back.
+  bool childStaysResident = false;
+};
+
+// Puts the machine into its power-on state for the configuration: memory cleared,
+// vector table and BIOS data area set up, devices reset, DOS and EMS ready.
+void ResetMachine(const MachineConfig& config);
+const MachineConfig& CurrentMachineConfig();
+
+// The default configuration for running on this host: drive C: is the host's
+// root folder with the working directory current, PATH converted to DOS form
+// (C:\USR\BIN;C:\BIN), the other variables as they are.
+MachineConfig HostMachineConfig(Byte terminalRows);
+
+// What a front end shows.
+struct VideoState {
+  Byte mode = 3;          // BIOS video mode
+  Word segment = 0xB800;  // text video memory
+  Byte rows = 25;
+  Byte cursorColumn = 0, cursorRow = 0;  // 0-based, active page
+  Byte cursorTop = 6, cursorBottom = 7;  // scan lines; bit 5 of top or top > bottom hides
+  bool cursorHidden = false;
+  bool blinking = true;   // attribute bit 7 blinks; otherwise it is a bright background
+  AdapterProfile adapter = AdapterProfile::Vga;
+};
+VideoState CurrentVideoState();
+
+// A keystroke into the BIOS keyboard buffer: scan code in the high byte,
+// character (0 for keys without one) in the low byte. Dropped when the buffer is full.
+void PushKeystroke(Word scanAndChar);
+bool KeyboardBufferEmpty();
+// The Ctrl-Break key: the BIOS calls interrupt 1Bh.
+void SignalCtrlBreak();
+
+// The BIOS teletype (interrupt 10h function 0Eh): a child program's console output.
+void TeletypeOutput(Byte character);

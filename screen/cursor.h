@@ -1,0 +1,14 @@
+#pragma once
+// Cursor position and shape.
+#include "platform/types.h"
+
+extern Byte CursorTopLine;
+
+void MoveCursor(Byte x, Byte y);
+Byte CursorX();
+Byte CursorY();
+void GetCursor(Byte& x, Byte& y, Byte& top, Byte& bottom);
+void SetCursorPos(Byte x, Byte y);
+void SetCursorShape(Byte top, Byte bottom);
+void NormalCursor();
+void HideCursor();
