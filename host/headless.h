@@ -41,7 +41,6 @@ struct HeadlessResult {
   int exitCode = 0;
   bool crashed = false;  // the child died by a signal or a stray exception
   ScreenSnapshot screen;
-  std::string standardOutput;  // what the program wrote to the console's standard output, as bytes
 };
 using ProgramEntryPoint = void (*)();
 HeadlessResult RunHeadless(const HeadlessRun& run, ProgramEntryPoint program);

@@ -50,11 +50,6 @@ struct MachineConfig {
 void ResetMachine(const MachineConfig& config);
 const MachineConfig& CurrentMachineConfig();
 
-// The default configuration for running on this host: drive C: is the host's
-// root folder with the working directory current, PATH converted to DOS form
-// (C:\USR\BIN;C:\BIN), the other variables as they are.
-MachineConfig HostMachineConfig(Byte terminalRows);
-
 // What a front end shows.
 struct VideoState {
   Byte mode = 3;          // BIOS video mode

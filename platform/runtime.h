@@ -9,6 +9,11 @@
 #include "platform/short_string.h"
 #include "platform/types.h"
 
+// The run time's own start-up, made by CreateProcess: the heap between heapOrg
+// and heapEnd, an empty exit chain, status 0, Input and Output on the standard
+// handles, and the 18 vectors it takes over saved and replaced by its handlers.
+void RunTimeStartup(FarPtr heapOrg, FarPtr heapEnd);
+
 // --- The orderly exit -------------------------------------------------------
 // Each unit that must clean up saves ExitProc at start-up and puts its own
 // procedure there; at exit the run time calls ExitProc until it is null,

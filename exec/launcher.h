@@ -1,0 +1,16 @@
+#pragma once
+// The program launcher and the swap hooks through which it reaches the swap unit.
+#include "platform/short_string.h"
+#include "platform/types.h"
+
+extern Word RunResult;
+
+using PrepareSwapProcedure = bool (*)(FarPtr lastToSave, String swapName);
+using ExecProcedure = Word (*)(String& path, String& cmdLine);
+using ReleaseSwapProcedure = void (*)();
+extern PrepareSwapProcedure PrepareSwapHook;
+extern ExecProcedure ExecHook;
+extern ReleaseSwapProcedure ReleaseSwapHook;
+
+void LaunchProgram(String programName, String argumentText);
+bool DefaultDriveIsFixed();

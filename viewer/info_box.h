@@ -1,0 +1,3 @@
+#pragma once
+// The information box.
+void ShowInfoBox();

@@ -1,0 +1,12 @@
+#pragma once
+// Section ranges and the preparation of the section titles.
+#include "platform/short_string.h"
+#include "store/line_access.h"
+
+extern Byte SectionTitleWidth;
+
+LineNumber SectionStart();
+LineNumber SectionEnd();
+void TrimRight(ShortString<40>& s);
+Byte LongestTitle();
+void PadTitles();

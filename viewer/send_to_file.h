@@ -1,0 +1,7 @@
+#pragma once
+// Send to file.
+#include "platform/short_string.h"
+
+extern ShortString<80> LastSendFileName;
+
+void SendToFile();

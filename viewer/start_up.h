@@ -1,0 +1,21 @@
+#pragma once
+// Start-up, the viewer's run and shutdown; the view shared by the viewer's commands.
+#include "platform/short_string.h"
+#include "screen/blink.h"
+#include "screen/video.h"
+#include "store/line_access.h"
+
+extern LineNumber TopLine;
+extern Word TopOffset;  // always TopLine - 1
+extern Byte HorizontalOffset;
+extern Byte ScreenRows;
+extern ShortString<80> MarginText;
+extern CellAttr StartAttr;
+extern AdapterKind AdapterClass;
+
+void MainProgram();
+void RunViewer();
+void ViewerInit();
+void VideoSetup();
+void RestoreScreen();
+void ViewerUnitInit();
