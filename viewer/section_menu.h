@@ -14,3 +14,9 @@ Byte MenuItemColumn();
 Byte MenuItemRow();
 void DrawMenuItem();
 void DrawMenuItemSelected();
+
+// The steps of RunSectionMenu, each in its own file.
+void LayOutSectionMenu();        // columns, rows and the three-column title cut
+void DrawSectionMenu();          // frame, banner band, items and footer
+Byte MenuSelectionLeft(Byte s);  // the item that Left selects from item s
+Byte MenuSelectionRight(Byte s);

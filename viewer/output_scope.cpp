@@ -1,0 +1,66 @@
+// The output-range question of the send-to-file and print commands.
+#include "platform/console.h"
+#include "screen/cursor.h"
+#include "screen/input.h"
+#include "screen/strings.h"
+#include "viewer/colour_schemes.h"
+#include "viewer/prompts.h"
+#include "viewer/sections.h"
+#include "viewer/start_up.h"
+#include "viewer/status_rows.h"
+#include "viewer/text_display.h"
+
+namespace {
+
+bool IsScopeAnswer(Byte key) {
+  return key == 13 || key == 27 || key == 'C' || key == 'S' || key == 'W';
+}
+
+void SetRangeByChoice(Byte choice) {
+  switch (choice) {
+    case 'W':
+      RangeFirstLine = 1;
+      RangeLastLine = TotalLines;
+      break;
+    case 'S':
+      RangeFirstLine = SectionStart();
+      RangeLastLine = SectionEnd();
+      break;
+    case 'C': {
+      RangeFirstLine = LineNumber(TopOffset + 1);
+      LineNumber lastOnScreen = LineNumber(TopOffset + ScreenRows - 2);
+      RangeLastLine = lastOnScreen > TotalLines ? TotalLines : lastOnScreen;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void AskOutputScope() {
+  DrawAttr = PromptAttr;
+  TextAttr = DrawAttr;
+  MoveCursor(1, ScreenRows);
+  PutAttrStr(1, ScreenRows, PromptAttr, FillString(' ', 80));
+  WriteAtCursor(" <W>hole manuscript, <S>ection only, or s<C>reen only ? (or Esc) S ");
+  MoveCursor(Byte(CursorX() - 2), CursorY());
+  NormalCursor();
+
+  do {
+    PromptKey = UpCase(GetKey());
+  } while (ExtendedKey != 0 || !IsScopeAnswer(PromptKey));
+
+  Byte choice = PromptKey;
+  if (choice == 27) {
+    LastPromptKey = 27;
+  } else {
+    LastPromptKey = 0;
+    if (choice == 13) choice = 'S';
+  }
+  HideCursor();
+  if (Index().SectionStartCount == 0 && choice == 'S') choice = 'W';
+  SetRangeByChoice(choice);
+
+  UseNormalAttr();
+  DrawStatusRows();
+}
