@@ -11,7 +11,9 @@ struct WindowRecord {
 };
 static_assert(sizeof(WindowRecord) == 12 && alignof(WindowRecord) == 1);
 
-extern FarPtr WindowStack[11];  // entries 1 to 10
+// Entries 1 to WindowDepth. Callers keep to 10 windows and OpenWindow does not
+// test the depth, so the stack has room for every depth the byte can count.
+extern FarPtr WindowStack[256];
 extern Byte WindowDepth;
 extern Byte ShadowFg, ShadowBg;
 
