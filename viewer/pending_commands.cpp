@@ -4,9 +4,35 @@
 #include "exec/swap_space.h"
 #include "exec/swapped_exec.h"
 #include "platform/printer_file.h"
-#include "viewer/info_box.h"
 #include "viewer/printing.h"
 #include "viewer/program_list.h"
 #include "viewer/search.h"
-#include "viewer/section_menu.h"
 #include "viewer/send_to_file.h"
+
+void FindInManuscript() {}
+ShortString<80> SearchText;
+Byte GlobalSearch;
+LineNumber SearchLine;
+LineNumber NextSearchLine;
+Byte RepeatSearchMode;
+Byte EnterRepeatsSearch;
+CellAttr SearchHitAttr;
+
+void SendToFile() {}
+ShortString<80> LastSendFileName;
+
+void PrintManuscript() {}
+
+void SelectAndRunProgram() {}
+
+PrepareSwapProcedure PrepareSwapHook;
+ExecProcedure ExecHook;
+ReleaseSwapProcedure ReleaseSwapHook;
+
+void SwapUnitInit() {}
+Byte UseEms;
+bool PrepareSwapSpace(FarPtr, String) { return false; }
+void ReleaseSwapSpace() {}
+Word ExecWithSwap(String&, String&) { return 1; }
+
+void PrinterFileInit() {}

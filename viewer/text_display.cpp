@@ -1,0 +1,142 @@
+// The manuscript on the text rows. A row is drawn straight from the line's bytes
+// in its bank, so that the colour can switch at the highlight codes and the line
+// prefixes stay hidden.
+#include "viewer/text_display.h"
+
+#include "platform/console.h"
+#include "platform/memory.h"
+#include "screen/cursor.h"
+#include "screen/strings.h"
+#include "viewer/colour_schemes.h"
+#include "viewer/start_up.h"
+
+CellAttr DrawAttr;
+
+namespace {
+
+constexpr Byte ScreenWidth = 80;
+const ShortString<1> CutMarker("\xAF");
+const ShortString<1> ScrolledMarker("\xAE");
+
+bool IsTextCode(const IndexRecord& index, Byte b) {
+  return InTextCodeSet(b) && index.TextCodesFlag != 0 && CurrentLineRaw == 0;
+}
+
+const TextCodeEntry& TextCodeOf(Byte b) { return TextCodeTable[b - FirstTextCode]; }
+
+bool StartsWith(const Byte* bytes, const ShortString<3>& marker) {
+  // Stops at the first mismatch, so nothing past the line's carriage return is read.
+  for (Byte i = 1; i <= marker.Length(); ++i) {
+    if (bytes[i - 1] != marker[i]) return false;
+  }
+  return true;
+}
+
+// Moves past "-C-", or past "[X:", the blanks after it and everything up to the
+// first "]". The line's carriage return ends the hidden part at the latest.
+Word SkipHiddenPrefix(const Byte* bank, Word pos) {
+  if (StartsWith(bank + pos, ScreenOnlyMarker)) return Word(pos + ScreenOnlyMarker.Length());
+  if (!StartsWith(bank + pos, ProgramMarker)) return pos;
+  pos = Word(pos + ProgramMarker.Length());
+  while (bank[pos] == ' ') ++pos;
+  while (bank[pos] != LineEnd && bank[pos] != ']') ++pos;
+  if (bank[pos] == ']') ++pos;
+  return pos;
+}
+
+void SwitchHighlight(Byte code) {
+  DrawAttr = IsHighlightOn(code) ? HighlightTextAttr : NormalTextAttr;
+}
+
+void PutBlanks(Word from, Word to, Byte row, CellAttr attr) {
+  if (from > to) return;
+  PutAttrStr(Byte(from), row, attr, FillString(' ', Byte(to - from + 1)));
+}
+
+}  // namespace
+
+void DrawTextRow(LineNumber line, Byte row) {
+  DrawAttr = NormalTextAttr;
+  if (line > TotalLines) {
+    PutBlanks(1, ScreenWidth, row, NormalTextAttr);
+    return;
+  }
+  const IndexRecord& index = Index();
+  SelectBank(line);
+  const Byte* bank = HostAddress(BankPtr);
+  Word pos = index.LineTable[line];
+  CurrentLineRaw = (index.TextCodesFlag != 0 && bank[pos] == RawLineByte) ? 1 : 0;
+  if (CurrentLineRaw) ++pos;
+  pos = SkipHiddenPrefix(bank, pos);
+
+  const Word h = HorizontalOffset;
+  Word col = Word(index.Indent + 1);
+  bool blankRow = false;
+  if (h > 0) {
+    // Pass over what lies left of the view, keeping track of the highlight.
+    Word w = index.Indent;
+    while (bank[pos] != LineEnd && w <= h) {
+      Byte b = bank[pos];
+      if (b == Tab) w = Word(w + 8);
+      else if (IsTextCode(index, b)) w = Word(w + TextCodeOf(b).Length());
+      else if (InHighlightCodes(b)) SwitchHighlight(b);
+      else if (b != PageMark) w = Word(w + 1);
+      ++pos;
+    }
+    if (bank[pos] == LineEnd) {
+      blankRow = true;
+      col = 1;
+    } else {
+      col = Word(w - h + 1);
+      PutBlanks(1, col - 1 < ScreenWidth ? col - 1 : ScreenWidth, row, NormalTextAttr);
+    }
+  }
+
+  bool cut = false;
+  if (!blankRow) {
+    PutAttrStr(1, row, NormalTextAttr, MarginText);
+    for (; bank[pos] != LineEnd; ++pos) {
+      Byte b = bank[pos];
+      if (InHighlightCodes(b)) {
+        SwitchHighlight(b);
+      } else if (b == Tab) {
+        PutBlanks(col, col + 7 < ScreenWidth ? col + 7 : ScreenWidth, row, DrawAttr);
+        col = Word(col + 8);
+      } else if (IsTextCode(index, b)) {
+        const TextCodeEntry& entry = TextCodeOf(b);
+        if (col + entry.Length() - 1 > ScreenWidth) {
+          cut = true;
+          break;
+        }
+        PutAttrStr(Byte(col), row, DrawAttr, entry);
+        col = Word(col + entry.Length());
+      } else if (b != PageMark) {
+        if (col > ScreenWidth) {
+          cut = true;
+          break;
+        }
+        String glyph;
+        glyph.Append(b == FormFeed ? Byte(' ') : b);
+        PutAttrStr(Byte(col), row, DrawAttr, glyph);
+        ++col;
+      }
+    }
+  }
+
+  PutBlanks(col < ScreenWidth + 1 ? col : ScreenWidth + 1, ScreenWidth, row, DrawAttr);
+  if (cut) PutAttrStr(ScreenWidth, row, DrawAttr, CutMarker);
+  if (h > 0) PutAttrStr(1, row, DrawAttr, ScrolledMarker);
+}
+
+void DrawTextArea() {
+  for (Byte r = 2; r <= ScreenRows - 1; ++r) DrawTextRow(LineNumber(TopOffset + r - 1), r);
+}
+
+void ScrollText(bool towardsStart) {
+  TextAttr = NormalTextAttr;
+  Window(1, 2, ScreenWidth, Byte(ScreenRows - 1));
+  MoveCursor(1, 1);
+  if (towardsStart) InsLine();
+  else DelLine();
+  Window(1, 1, ScreenWidth, ScreenRows);
+}
