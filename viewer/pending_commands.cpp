@@ -6,17 +6,7 @@
 #include "platform/printer_file.h"
 #include "viewer/printing.h"
 #include "viewer/program_list.h"
-#include "viewer/search.h"
 #include "viewer/send_to_file.h"
-
-void FindInManuscript() {}
-ShortString<80> SearchText;
-Byte GlobalSearch;
-LineNumber SearchLine;
-LineNumber NextSearchLine;
-Byte RepeatSearchMode;
-Byte EnterRepeatsSearch;
-CellAttr SearchHitAttr;
 
 void SendToFile() {}
 ShortString<80> LastSendFileName;
