@@ -1,0 +1,3 @@
+#pragma once
+// The console driver's Ctrl-Break handler on interrupt 1Bh.
+void InstallCtrlBreakHandler();
