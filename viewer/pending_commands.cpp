@@ -3,7 +3,6 @@
 #include "exec/launcher.h"
 #include "exec/swap_space.h"
 #include "exec/swapped_exec.h"
-#include "platform/printer_file.h"
 #include "viewer/printing.h"
 #include "viewer/program_list.h"
 #include "viewer/send_to_file.h"
@@ -24,5 +23,3 @@ Byte UseEms;
 bool PrepareSwapSpace(FarPtr, String) { return false; }
 void ReleaseSwapSpace() {}
 Word ExecWithSwap(String&, String&) { return 1; }
-
-void PrinterFileInit() {}
