@@ -52,3 +52,38 @@ constexpr bool InHighlightCodes(Byte b) { return b == 3 || b == 4 || b == 5 || b
 constexpr bool IsHighlightOn(Byte b) { return b == 3 || b == 6 || b == 16; }
 inline const ShortString<3> ScreenOnlyMarker("-C-");
 inline const ShortString<3> ProgramMarker("[X:");
+
+// The record is laid out byte for byte as the executable carries it.
+static_assert(alignof(IndexRecord) == 1);
+static_assert(offsetof(IndexRecord, Reserved0) == 0x0000);
+static_assert(offsetof(IndexRecord, Indent) == 0x0001);
+static_assert(offsetof(IndexRecord, ColourScheme) == 0x0002);
+static_assert(offsetof(IndexRecord, ModuleLabel) == 0x0003);
+static_assert(offsetof(IndexRecord, BannerLineCount) == 0x0022);
+static_assert(offsetof(IndexRecord, BannerLines) == 0x0023);
+static_assert(offsetof(IndexRecord, MenuColourScheme) == 0x009E);
+static_assert(offsetof(IndexRecord, SectionCount) == 0x009F);
+static_assert(offsetof(IndexRecord, SectionTitles) == 0x00A0);
+static_assert(offsetof(IndexRecord, BankLastLine) == 0x0998);
+static_assert(offsetof(IndexRecord, LineTable) == 0x09A6);
+static_assert(offsetof(IndexRecord, SectionStartCount) == 0x8CE8);
+static_assert(offsetof(IndexRecord, SectionStarts) == 0x8CE9);
+static_assert(offsetof(IndexRecord, TextCodesFlag) == 0x8E01);
+static_assert(offsetof(IndexRecord, InfoLineCount) == 0x8E02);
+static_assert(offsetof(IndexRecord, InfoLines) == 0x8E03);
+static_assert(offsetof(IndexRecord, OutputPermission) == 0x9051);
+static_assert(sizeof(IndexRecord) == 0x9052);  // 36,946 bytes
+static_assert(sizeof(TextCodeEntry) == 7);
+
+// The settings a module's record carries.
+constexpr Byte Reserved0Value = 2;
+constexpr Byte FillerByte = 0x49;   // behind every count and length
+constexpr Byte BankTailByte = 0x20; // behind a bank's last line
+constexpr int MaxModuleLabel = 30;
+constexpr int MaxTitleLength = 40;
+constexpr int MaxBannerLength = 40;
+constexpr int MaxInfoLength = 58;
+constexpr int MaxLineText = 255;
+constexpr int TabWidth = 8;
+constexpr Byte MaxColourScheme = 18;
+enum OutputPermissionValue : Byte { OutputNone = 0, OutputPrintOnly = 1, OutputFileOnly = 2, OutputBoth = 3 };

@@ -13,3 +13,6 @@ struct EmbeddedContent {
 
 // The deliverable's content; its main sets it before the program starts.
 extern const EmbeddedContent* Embedded;
+
+// Defined by the source that the content builder generates for each deliverable.
+extern const EmbeddedContent ManuscriptContent;

@@ -1,0 +1,3 @@
+#include "store/embedded.h"
+
+const EmbeddedContent* Embedded = nullptr;
