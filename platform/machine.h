@@ -1,6 +1,7 @@
 #pragma once
 // The emulated PC as a whole: its configuration, its reset, and what the front
 // ends read from it and feed into it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,20 @@ VideoState CurrentVideoState();
 // character (0 for keys without one) in the low byte. Dropped when the buffer is full.
 void PushKeystroke(Word scanAndChar);
 bool KeyboardBufferEmpty();
-// The Ctrl-Break key: the BIOS calls interrupt 1Bh.
+// The Ctrl-Break key: the BIOS empties the buffer, calls interrupt 1Bh and puts
+// the word 0000h into the buffer.
 void SignalCtrlBreak();
+// Thrown by a key read (interrupt 16h, 00h or 10h) that would wait on an empty
+// buffer while no host console is installed, which could never bring a key.
+struct NoInputSource {};
 
 // The BIOS teletype (interrupt 10h function 0Eh): a child program's console output.
 void TeletypeOutput(Byte character);
+
+// The machine's own clock, in force while no host clock is installed: it stands
+// still but for these calls and a microsecond per port access, so that tests can
+// put the timer where they need it.
+void AdvanceVirtualClock(std::uint64_t nanoseconds);
+// Moves the virtual clock forward to timerClocks timer clocks (1,193,182 per
+// second) before the next tick of timer channel 0 (a later one when that is closer).
+void SetClockBeforeNextTick(LongWord timerClocks);

@@ -22,8 +22,22 @@ Byte* HostAddress(FarPtr p);
 
 inline Byte PeekByte(FarPtr p) { return *HostAddress(p); }
 inline void PokeByte(FarPtr p, Byte v) { *HostAddress(p) = v; }
-inline Word PeekWord(FarPtr p) { const Byte* b = HostAddress(p); return MakeWord(b[1], b[0]); }
-inline void PokeWord(FarPtr p, Word v) { Byte* b = HostAddress(p); b[0] = Lo(v); b[1] = Hi(v); }
+// A word at offset FFFFh has its high byte at offset 0 of the same segment.
+inline Word PeekWord(FarPtr p) {
+  if (p.offset == 0xFFFF) return MakeWord(PeekByte(FarPtr{0, p.segment}), PeekByte(p));
+  const Byte* b = HostAddress(p);
+  return MakeWord(b[1], b[0]);
+}
+inline void PokeWord(FarPtr p, Word v) {
+  if (p.offset == 0xFFFF) {
+    PokeByte(p, Lo(v));
+    PokeByte(FarPtr{0, p.segment}, Hi(v));
+    return;
+  }
+  Byte* b = HostAddress(p);
+  b[0] = Lo(v);
+  b[1] = Hi(v);
+}
 inline FarPtr PeekFar(FarPtr p) { return FarPtr{PeekWord(p), PeekWord(FarPtr{Word(p.offset + 2), p.segment})}; }
 inline void PokeFar(FarPtr p, FarPtr v) { PokeWord(p, v.offset); PokeWord(FarPtr{Word(p.offset + 2), p.segment}, v.segment); }
 

@@ -1,0 +1,38 @@
+// The one dispatch point of port I/O: 64 Ki ports, each owned by at most one device.
+#include <array>
+
+#include "platform/interrupts.h"
+#include "platform/machine_clock.h"
+#include "platform/machine_reset_steps.h"
+#include "platform/ports.h"
+
+namespace {
+struct PortOwner {
+  PortReader reader = nullptr;
+  PortWriter writer = nullptr;
+};
+std::array<PortOwner, 0x10000> owners;
+constexpr Byte UnownedPortValue = 0xFF;
+
+// A port access takes time, and the timer may tick meanwhile.
+void BeforePortAccess() {
+  PortAccessElapses();
+  ServiceHardwareInterrupts();
+}
+}  // namespace
+
+void ResetPorts() { owners.fill(PortOwner{}); }
+
+void RegisterPort(Word port, PortReader reader, PortWriter writer) { owners[port] = {reader, writer}; }
+
+Byte PortIn(Word port) {
+  BeforePortAccess();
+  PortReader reader = owners[port].reader;
+  return reader ? reader(port) : UnownedPortValue;
+}
+
+void PortOut(Word port, Byte value) {
+  BeforePortAccess();
+  PortWriter writer = owners[port].writer;
+  if (writer) writer(port, value);
+}
