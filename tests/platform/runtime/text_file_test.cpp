@@ -1,0 +1,93 @@
+// Text files over DOS handles and their status codes.
+#include <filesystem>
+#include <string>
+
+#include "platform/runtime.h"
+#include "runtime_fixture.h"
+
+using TextFileTest = RuntimeTest;
+
+TEST_F(TextFileTest, WritesThroughTheBufferAndClose) {
+  Start();
+  TextFile f;
+  Byte small[16];
+  Assign(f, "D:\\OUT.TXT");
+  Rewrite(f);
+  SetTextBuf(f, small, sizeof small);
+  WriteString(f, "Page");
+  WriteNumber(f, 42, 5);
+  WriteChar(f, '!');
+  WriteLine(f);
+  std::string long_text(300, 'x');
+  WriteString(f, long_text);
+  EXPECT_LT(ReadFile("OUT.TXT").size(), 300u) << "bytes wait in the buffer until it is full";
+  Close(f);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(ReadFile("OUT.TXT"), "Page   42!\r\n" + long_text);
+}
+
+TEST_F(TextFileTest, StatusCodes) {
+  struct Case {
+    const char* name;
+    void (*operation)(TextFile&);
+    Integer status;
+  };
+  const Case cases[] = {
+      {"create in a missing folder", [](TextFile& f) { Assign(f, "D:\\NONE\\OUT.TXT"); Rewrite(f); }, 3},
+      {"open a missing file", [](TextFile& f) { Assign(f, "D:\\MISSING.TXT"); Reset(f); }, 2},
+      {"erase a missing file", [](TextFile& f) { Assign(f, "D:\\MISSING.TXT"); Erase(f); }, 2},
+      {"write to a closed file", [](TextFile& f) { Assign(f, "D:\\OUT.TXT"); WriteChar(f, 'x'); }, 103},
+      {"write to a file open for reading", [](TextFile& f) { Assign(f, "D:\\IN.TXT"); Reset(f); WriteChar(f, 'x'); }, 105},
+      {"close a closed file", [](TextFile& f) { Assign(f, "D:\\OUT.TXT"); Close(f); }, 103},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    MakeFile("IN.TXT");
+    TextFile f;
+    c.operation(f);
+    EXPECT_EQ(IOResult(), c.status);
+    EXPECT_EQ(IOResult(), 0) << "reading the status resets it";
+  }
+}
+
+TEST_F(TextFileTest, NothingIsDoneWhileAFailureIsPending) {
+  Start();
+  MakeFile("KEEP.TXT", "kept");
+  TextFile bad, good;
+  Assign(bad, "D:\\NONE\\OUT.TXT");
+  Rewrite(bad);
+  Assign(good, "D:\\NEW.TXT");
+  Rewrite(good);
+  EXPECT_FALSE(std::filesystem::exists(root / "NEW.TXT"));
+  TextFile keep;
+  Assign(keep, "D:\\KEEP.TXT");
+  Erase(keep);
+  EXPECT_TRUE(std::filesystem::exists(root / "KEEP.TXT"));
+  EXPECT_EQ(IOResult(), 3) << "the first failure's code stays";
+
+  Rewrite(good);
+  WriteString(good, "now");
+  Close(good);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(ReadFile("NEW.TXT"), "now");
+  Erase(keep);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_FALSE(std::filesystem::exists(root / "KEEP.TXT"));
+}
+
+// /dev/full is a character device: every write call reaches it at once and fails.
+TEST_F(TextFileTest, WriteToAFullDeviceFails) {
+  MachineConfig config;
+  config.drives.push_back(DriveConfig{'E', "/dev", true, "\\"});
+  Start(config);
+  TextFile f;
+  Assign(f, "E:\\FULL");
+  Rewrite(f);
+  ASSERT_EQ(IOResult(), 0);
+  EXPECT_TRUE(f.device);
+  WriteString(f, "abc");
+  Integer status = IOResult();
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(f.bufferUsed, 0);
+}
