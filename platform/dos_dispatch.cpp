@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/dos.h"
+#include "platform/dos_find.h"
 #include "platform/dos_functions.h"
 #include "platform/host.h"
 #include "platform/memory.h"
@@ -34,7 +35,8 @@ void CloseHostFiles() {
 
 void FillFunctionTable() {
   FunctionTable.fill(nullptr);
-  for (auto group : {MemoryFunctions}) {
+  for (auto group : {FileHandleFunctions, DirectoryFunctions, FindFunctions, DiskFunctions, FcbFunctions,
+                     MemoryFunctions, ProcessFunctions, DeviceFunctions}) {
     for (const DosFunction& entry : group) FunctionTable[entry.function] = entry.handler;
   }
 }
@@ -64,6 +66,7 @@ void ResetDos(const MachineConfig& config) {
     Byte index = Byte(UpCase(Byte(drive.letter)) - 'A');
     if (index < 26) PokeByte(Ptr(DosDataSegment, Word(MediaBytesOffset + index)), drive.fixed ? 0xF8 : 0xF0);
   }
+  ResetFindSearches();
   ResetMemoryBlocks();
   FillFunctionTable();
   InstallBiosHandler(0x20, TerminateInterrupt);

@@ -27,7 +27,9 @@ struct DosHandle {
   HandleKind kind = HandleKind::Closed;
   int hostFd = -1;
   bool raw = false;   // devices: cooked (stops at 1Ah) or raw
+  Byte access = 2;    // 0 read, 1 write, 2 both
   Byte drive = 0;     // files: 0 for A:
+  bool hostDevice = false;  // a file that is a character device on the host
   std::string hostPath;
 };
 
@@ -58,6 +60,7 @@ enum DosError : Word {
   ErrorInvalidBlock = 9,
   ErrorBadFormat = 11,
   ErrorInvalidAccess = 12,
+  ErrorInvalidData = 13,
   ErrorInvalidDrive = 15,
   ErrorNoMoreFiles = 18,
   ErrorWriteFault = 29,

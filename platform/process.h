@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/types.h"
@@ -18,6 +19,9 @@
 constexpr Word ResidentBytes = 2160;          // 135 paragraphs
 constexpr Word ExtraParagraphs = 1201;         // asked for beyond the load image
 constexpr Word ResidentDataOffset = 0x0400;    // where the swap unit's resident data lies in the prefix's segment
+constexpr Word InitialisedDataParagraphs = 0x100;  // the program's initialised data, 4 KiB
+constexpr Word UninitialisedDataParagraphs = 0x40; // the first part of the extra paragraphs
+constexpr Word StackParagraphs = 0x100;            // 4 KiB of stack below the heap
 
 // A static block of the image: its bytes are copied into the block at start-up.
 struct StaticBlock {
@@ -33,7 +37,12 @@ struct StaticBlock {
 // takes over its interrupt vectors.
 void CreateProcess(std::span<const StaticBlock> blocks);
 
+// The program's own name in DOS form, stored behind the environment block
+// (the run time's ParamStr(0)); by default VIEWER.EXE in the root of the current drive.
+void SetProgramName(std::string_view dosPath);
+
 Word PrefixSegment();                 // the program segment prefix
+Word LoadImageParagraphs();           // the load image: prefix, resident part, static blocks, data
 FarPtr ResidentDataArea();            // PSP:ResidentDataOffset, room up to the swap region
 FarPtr SwapRegionStart();             // PSP:ResidentBytes, the first byte after the resident part
 // Bytes of the program's own data in emulated memory (module-level variables that

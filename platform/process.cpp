@@ -1,0 +1,123 @@
+// The viewer's process as DOS would have loaded it: an environment block, then
+// one memory block holding the prefix, the resident part, the static blocks,
+// the initialised data and the extra paragraphs (data, stack, heap).
+#include "platform/process.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/dos_state.h"
+#include "platform/interrupts.h"
+#include "platform/memory.h"
+#include "platform/memory_blocks.h"
+#include "platform/process_prefix.h"
+#include "platform/runtime.h"
+
+namespace {
+
+constexpr Word ResidentParagraphs = ResidentBytes / 16;
+
+std::string ProgramName;
+Word Prefix = 0;
+Word ImageParagraphs = 0;
+Word DataSegment = 0;
+Word DataUsed = 0;
+
+Word ParagraphsFor(std::size_t bytes) { return Word((bytes + 15) / 16); }
+
+std::vector<Byte> EnvironmentBlock(const MachineConfig& config) {
+  std::vector<Byte> bytes;
+  for (const std::string& entry : config.environment) {
+    bytes.insert(bytes.end(), entry.begin(), entry.end());
+    bytes.push_back(0);
+  }
+  if (config.environment.empty()) bytes.push_back(0);
+  bytes.push_back(0);
+  bytes.push_back(1);  // one string follows: the program's name
+  bytes.push_back(0);
+  std::string name = ProgramName.empty() ? std::string(1, Dos.currentDrive) + ":\\VIEWER.EXE" : ProgramName;
+  bytes.insert(bytes.end(), name.begin(), name.end());
+  bytes.push_back(0);
+  return bytes;
+}
+
+Word AllocateOrThrow(Word paragraphs) {
+  Word segment = 0, largest = 0;
+  if (AllocateBlock(paragraphs, DosOwner, segment, largest) != 0) {
+    throw std::runtime_error("not enough conventional memory for the program");
+  }
+  return segment;
+}
+
+std::string CommandTail(const std::vector<std::string>& arguments) {
+  std::string tail;
+  for (const std::string& argument : arguments) tail += " " + argument;
+  return tail;
+}
+
+// The first two names of the tail into the prefix's file control blocks, as DOS does.
+void ParseTailIntoFcbs(Word psp) {
+  Registers regs;
+  regs.ax = 0x2901;
+  regs.ds = psp;
+  regs.si = 0x81;
+  regs.es = psp;
+  regs.di = 0x5C;
+  MsDos(regs);
+  regs.ax = 0x2901;
+  regs.di = 0x6C;
+  MsDos(regs);
+}
+
+}  // namespace
+
+void SetProgramName(std::string_view dosPath) { ProgramName = std::string(dosPath); }
+
+void CreateProcess(std::span<const StaticBlock> blocks) {
+  const MachineConfig& config = CurrentMachineConfig();
+  std::vector<Byte> environment = EnvironmentBlock(config);
+  Word environmentSegment = AllocateOrThrow(ParagraphsFor(environment.size()));
+  std::copy(environment.begin(), environment.end(), HostAddress(Ptr(environmentSegment, 0)));
+
+  Word blockParagraphs = 0;
+  for (const StaticBlock& block : blocks) blockParagraphs = Word(blockParagraphs + ParagraphsFor(block.bytes.size()));
+  ImageParagraphs = Word(ResidentParagraphs + blockParagraphs + InitialisedDataParagraphs);
+  Word size = Word(ImageParagraphs + ExtraParagraphs);
+  Prefix = AllocateOrThrow(size);
+  BlockHeader(Prefix)->owner = Prefix;
+  BlockHeader(environmentSegment)->owner = Prefix;
+
+  WritePrefix(Prefix, DosOwner, environmentSegment, Word(Prefix + size), CommandTail(config.arguments));
+  Dos.currentPsp = Prefix;
+  Dos.dta = Ptr(Prefix, 0x80);
+  ParseTailIntoFcbs(Prefix);
+
+  Word segment = Word(Prefix + ResidentParagraphs);
+  for (const StaticBlock& block : blocks) {
+    std::copy(block.bytes.begin(), block.bytes.end(), HostAddress(Ptr(segment, 0)));
+    *block.where = Ptr(segment, 0);
+    segment = Word(segment + ParagraphsFor(block.bytes.size()));
+  }
+  DataSegment = segment;
+  DataUsed = 0;
+  std::memset(HostAddress(Ptr(DataSegment, 0)), 0, InitialisedDataParagraphs * 16);
+
+  Word heapSegment = Word(Prefix + ImageParagraphs + UninitialisedDataParagraphs + StackParagraphs);
+  RunTimeStartup(Ptr(heapSegment, 0), Ptr(Word(Prefix + size), 0));
+}
+
+Word PrefixSegment() { return Prefix; }
+Word LoadImageParagraphs() { return ImageParagraphs; }
+FarPtr ResidentDataArea() { return Ptr(Prefix, ResidentDataOffset); }
+FarPtr SwapRegionStart() { return Ptr(Prefix, ResidentBytes); }
+
+FarPtr ReserveData(Word bytes) {
+  Word rounded = Word((bytes + 1) & ~1);
+  if (LongWord(DataUsed) + rounded > LongWord(InitialisedDataParagraphs) * 16) {
+    throw std::length_error("the program's initialised data area is full");
+  }
+  FarPtr at = Ptr(DataSegment, DataUsed);
+  DataUsed = Word(DataUsed + rounded);
+  return at;
+}
