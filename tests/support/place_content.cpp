@@ -1,0 +1,16 @@
+#include "tests/support/place_content.h"
+
+#include "platform/process.h"
+#include "store/line_access.h"
+
+void PlaceContentForTest(const EmbeddedContent& content) {
+  const StaticBlock blocks[] = {
+      {content.indexRecord, &IndexRecordAddress},
+      {content.textBank1, &TextBank1Address},
+      {content.textBank2, &TextBank2Address},
+  };
+  CreateProcess(blocks);
+  IndexPtr = IndexRecordAddress;
+  BankPtr = TextBank1Address;
+  TotalLines = Index().LineTable[0];
+}

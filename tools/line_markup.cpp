@@ -1,0 +1,100 @@
+#include "tools/line_markup.h"
+
+#include "tools/cp437_text.h"
+
+namespace {
+
+constexpr Byte BoldOn = 0x06, BoldOff = 0x05;
+
+int HexDigit(char32_t c) {
+  if (c >= '0' && c <= '9') return int(c - '0');
+  if (c >= 'A' && c <= 'F') return int(c - 'A' + 10);
+  if (c >= 'a' && c <= 'f') return int(c - 'a' + 10);
+  return -1;
+}
+
+// One character as its code page 437 byte; the tab only where allowTab.
+std::string CharacterByte(char32_t c, bool allowTab, Bytes& out) {
+  if (c == '\t' && allowTab) {
+    out.push_back(Tab);
+    return {};
+  }
+  if (c < 0x20 || c == 0x7F) return "the control character " + CodePointName(c) + " (write {#HH} for a byte)";
+  std::optional<Byte> b = Cp437ByteFor(c);
+  if (!b) return "the character " + CodePointName(c) + " has no code page 437 form";
+  if (*b < 0x20) return "the character " + CodePointName(c) + " stands for a control byte (write {#HH} for it)";
+  out.push_back(*b);
+  return {};
+}
+
+}  // namespace
+
+std::string ParseLineMarkup(std::u32string_view line, Bytes& out) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    char32_t c = line[i];
+    char32_t next = i + 1 < line.size() ? line[i + 1] : 0;
+    if (c == '{' && next == '{') {
+      out.push_back('{');
+      ++i;
+    } else if (c == '{' && next == '#') {
+      int hi = i + 2 < line.size() ? HexDigit(line[i + 2]) : -1;
+      int lo = i + 3 < line.size() ? HexDigit(line[i + 3]) : -1;
+      if (hi < 0 || lo < 0 || i + 4 >= line.size() || line[i + 4] != '}')
+        return "a byte escape that is not {#HH}";
+      Byte b = Byte(hi * 16 + lo);
+      if (b == LineEnd) return "a carriage return ({#0D}) cannot stand inside a line";
+      out.push_back(b);
+      i += 4;
+    } else if (c == '{') {
+      out.push_back(BoldOn);
+    } else if (c == '}' && next == '}') {
+      out.push_back('}');
+      ++i;
+    } else if (c == '}') {
+      out.push_back(BoldOff);
+    } else if (std::string why = CharacterByte(c, true, out); !why.empty()) {
+      return why;
+    }
+  }
+  return {};
+}
+
+std::string ParsePlainText(std::u32string_view text, Bytes& out) {
+  for (char32_t c : text)
+    if (std::string why = CharacterByte(c, false, out); !why.empty()) return why;
+  return {};
+}
+
+std::string LineMarkup(const Bytes& text) {
+  std::string out;
+  std::size_t trailingBlanks = 0;
+  while (trailingBlanks < text.size() && text[text.size() - 1 - trailingBlanks] == ' ') ++trailingBlanks;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    Byte b = text[i];
+    if (b == BoldOn) {
+      out += '{';
+    } else if (b == BoldOff) {
+      out += '}';
+    } else if (b == '{' || b == '}') {
+      out.append(2, char(b));
+    } else if (b == Tab) {
+      out += '\t';
+    } else if (b < 0x20 || (b == ' ' && i >= text.size() - trailingBlanks)) {
+      static constexpr char Hex[] = "0123456789ABCDEF";
+      out += "{#";
+      out += Hex[b >> 4];
+      out += Hex[b & 15];
+      out += '}';
+    } else {
+      AppendGlyphUtf8(out, b);
+    }
+  }
+  if (!out.empty() && out[0] == '@') out.insert(0, 1, '@');
+  return out;
+}
+
+std::string PlainTextUtf8(const Bytes& text) {
+  std::string out;
+  for (Byte b : text) AppendGlyphUtf8(out, b);
+  return out;
+}
