@@ -17,6 +17,9 @@ void DisableInterrupts() {
 }
 
 void EnableInterrupts() {
+  // Ticks that fell up to now did so with interrupts disabled: they merge into
+  // the request bit, which is then served.
+  ServiceHardwareInterrupts();
   interruptFlag = true;
   ServiceHardwareInterrupts();
 }
