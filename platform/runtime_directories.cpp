@@ -74,6 +74,7 @@ String FExpand(std::string_view path) {
   for (char c : path) upper.push_back(char(UpCase(Byte(c))));
   Byte drive = HasDrive(upper) ? DriveOf(upper[0]) : CurrentDrive();
   std::string rest = HasDrive(upper) ? upper.substr(2) : upper;
+  bool trailingSeparator = !rest.empty() && rest.back() == '\\';
   if (rest.empty() || rest[0] != '\\') {
     std::string current = DirectoryOf(Byte(drive + 1));
     rest = "\\" + current + (current.empty() ? "" : "\\") + rest;
@@ -93,6 +94,6 @@ String FExpand(std::string_view path) {
   }
   std::string full = std::string(1, char('A' + drive)) + ":";
   for (const std::string& part : parts) full += "\\" + part;
-  if (parts.empty() || rest.back() == '\\') full += "\\";
+  if (parts.empty() || trailingSeparator) full += "\\";
   return String(full);
 }

@@ -5,6 +5,7 @@
 #include "platform/host.h"
 #include "platform/interrupts.h"
 #include "platform/memory.h"
+#include "platform/ports.h"
 #include "platform/runtime.h"
 #include "runtime_fixture.h"
 
@@ -63,7 +64,10 @@ TEST_F(ConsoleTest, StartUpTakesModeRowsAndAttribute) {
     EXPECT_EQ(CurrentVideoState().mode, c.modeAfter);
     EXPECT_EQ(ScreenRowCount(), c.rowsAfter);
     EXPECT_EQ(WindowBottom(), c.rowsAfter);
-    EXPECT_EQ(WindowRight(), CurrentVideoState().mode <= 1 ? 40 : 80);
+    Registers regs;
+    regs.ax = 0x0F00;
+    Intr(0x10, regs);
+    EXPECT_EQ(WindowRight(), regs.ah()) << "the BIOS's column count";
   }
 }
 
@@ -198,4 +202,32 @@ TEST_F(ConsoleTest, KeysWithoutACharacterReadAsZeroThenTheScanCode) {
   EXPECT_EQ(ReadKey(), 0x3B);
   EXPECT_EQ(ReadKey(), 'a');
   EXPECT_FALSE(KeyPressed());
+}
+
+namespace {
+int StatusReads = 0;
+Byte RetraceStatus(Word) { return Byte(++StatusReads & 1); }  // bit 0 toggles, read by read
+}  // namespace
+
+TEST_F(ConsoleTest, SnowCheckWaitsForTheRetraceBeforeEachCell) {
+  MachineConfig config;
+  config.adapter = AdapterProfile::Cga;
+  StartConsole(config);
+  RegisterPort(CgaStatusPort, RetraceStatus, nullptr);
+  StatusReads = 0;
+  CheckSnow = false;
+  ConsoleWrite("abc");
+  EXPECT_EQ(StatusReads, 0);
+  CheckSnow = true;
+  ConsoleWrite("abc");
+  CheckSnow = false;
+  EXPECT_GE(StatusReads, 3 * 2);
+  EXPECT_EQ(Row(1, 1, 6), "abcabc");
+}
+
+TEST_F(ConsoleTest, DelaySleepsOnTheHostClock) {
+  StartConsole();
+  std::uint64_t before = Host().clock->MonotonicNanoseconds();
+  Delay(1500);
+  EXPECT_GE(Host().clock->MonotonicNanoseconds() - before, 1500u * 1000000u);
 }

@@ -20,7 +20,8 @@ TEST_F(TextFileTest, WritesThroughTheBufferAndClose) {
   WriteLine(f);
   std::string long_text(300, 'x');
   WriteString(f, long_text);
-  EXPECT_LT(ReadFile("OUT.TXT").size(), 300u) << "bytes wait in the buffer until it is full";
+  // 312 bytes through a 16-byte buffer: 19 full buffers written, 8 bytes waiting.
+  EXPECT_EQ(ReadFile("OUT.TXT").size(), 304u);
   Close(f);
   EXPECT_EQ(IOResult(), 0);
   EXPECT_EQ(ReadFile("OUT.TXT"), "Page   42!\r\n" + long_text);
@@ -76,7 +77,8 @@ TEST_F(TextFileTest, NothingIsDoneWhileAFailureIsPending) {
   EXPECT_FALSE(std::filesystem::exists(root / "KEEP.TXT"));
 }
 
-// /dev/full is a character device: every write call reaches it at once and fails.
+// /dev/full is a character device: every write call reaches it at once and
+// DOS takes none of the bytes.
 TEST_F(TextFileTest, WriteToAFullDeviceFails) {
   MachineConfig config;
   config.drives.push_back(DriveConfig{'E', "/dev", true, "\\"});
@@ -87,7 +89,6 @@ TEST_F(TextFileTest, WriteToAFullDeviceFails) {
   ASSERT_EQ(IOResult(), 0);
   EXPECT_TRUE(f.device);
   WriteString(f, "abc");
-  Integer status = IOResult();
-  EXPECT_NE(status, 0);
   EXPECT_EQ(f.bufferUsed, 0);
+  EXPECT_EQ(IOResult(), 101) << "DOS wrote fewer bytes than asked: disk write error";
 }
