@@ -13,16 +13,21 @@ int HexDigit(char32_t c) {
   return -1;
 }
 
-// One character as its code page 437 byte; the tab only where allowTab.
-std::string CharacterByte(char32_t c, bool allowTab, Bytes& out) {
-  if (c == '\t' && allowTab) {
+// Bytes that a stored line gives a meaning of their own.
+bool IsLineFormatByte(Byte b) { return InHighlightCodes(b) || b == Tab || b == FormFeed || b == LineEnd; }
+
+// One character as its code page 437 byte; inLine allows the tab and refuses the
+// glyphs of the line format's own bytes.
+std::string CharacterByte(char32_t c, bool inLine, Bytes& out) {
+  if (c == '\t' && inLine) {
     out.push_back(Tab);
     return {};
   }
   if (c < 0x20 || c == 0x7F) return "the control character " + CodePointName(c) + " (write {#HH} for a byte)";
   std::optional<Byte> b = Cp437ByteFor(c);
   if (!b) return "the character " + CodePointName(c) + " has no code page 437 form";
-  if (*b < 0x20) return "the character " + CodePointName(c) + " stands for a control byte (write {#HH} for it)";
+  if (inLine && IsLineFormatByte(*b))
+    return "the character " + CodePointName(c) + " is the glyph of a control byte of the line format (write {#HH} if it is meant)";
   out.push_back(*b);
   return {};
 }
@@ -79,7 +84,7 @@ std::string LineMarkup(const Bytes& text) {
       out.append(2, char(b));
     } else if (b == Tab) {
       out += '\t';
-    } else if (b < 0x20 || (b == ' ' && i >= text.size() - trailingBlanks)) {
+    } else if (b == 0 || IsLineFormatByte(b) || (b == ' ' && i >= text.size() - trailingBlanks)) {
       static constexpr char Hex[] = "0123456789ABCDEF";
       out += "{#";
       out += Hex[b >> 4];
