@@ -2,7 +2,7 @@
 // The host's files and folders for the emulated DOS, over POSIX calls.
 #include "platform/host.h"
 
-struct PosixFiles final : HostFiles {
+struct PosixFiles : HostFiles {
   int Open(const std::string& path, Access access) override;
   int Create(const std::string& path, bool exclusive) override;
   long Read(int fd, void* buffer, std::size_t count) override;

@@ -5,7 +5,6 @@
 #include "platform/dos.h"
 #include "platform/dos_find.h"
 #include "platform/dos_functions.h"
-#include "platform/host.h"
 #include "platform/memory.h"
 #include "platform/memory_blocks.h"
 #include "platform/process.h"
@@ -27,12 +26,6 @@ void DosDispatch(Registers& regs) {
 
 void TerminateInterrupt(Registers&) { TerminateProcess(0); }
 
-void CloseHostFiles() {
-  for (DosHandle& handle : Dos.handles) {
-    if (handle.kind == HandleKind::File && Host().files != nullptr) Host().files->Close(handle.hostFd);
-  }
-}
-
 void FillFunctionTable() {
   FunctionTable.fill(nullptr);
   for (auto group : {FileHandleFunctions, DirectoryFunctions, FindFunctions, DiskFunctions, FcbFunctions,
@@ -52,7 +45,6 @@ DriveConfig* FindDrive(char letter) {
 }
 
 void ResetDos(const MachineConfig& config) {
-  CloseHostFiles();
   Dos = DosState{};
   Dos.drives = config.drives;
   Dos.currentDrive = char(UpCase(Byte(config.currentDrive)));

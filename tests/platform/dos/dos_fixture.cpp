@@ -1,0 +1,76 @@
+#include "dos_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+DosTest::DosTest() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string("dos-") + info->test_suite_name() + "-" + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  root = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  DriveConfig d;
+  d.letter = 'D';
+  d.hostRoot = root.string();
+  config.drives = {d};
+  config.currentDrive = 'D';
+}
+
+DosTest::~DosTest() {
+  InstallHost(HostServices{});
+  std::error_code ignored;
+  for (auto& entry : std::filesystem::recursive_directory_iterator(root, ignored)) {
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
+  }
+  std::filesystem::remove_all(root, ignored);
+}
+
+void DosTest::Reset() {
+  InstallHost(HostServices{nullptr, nullptr, &files, &processes, &printer});
+  ResetMachine(config);
+}
+
+std::filesystem::path DosTest::MakeFile(const std::string& relative, const std::string& content) const {
+  std::filesystem::path path = root / relative;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+  return path;
+}
+
+std::string DosTest::FileContent(const std::string& relative) const {
+  std::ifstream in(root / relative, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+FarPtr DosTest::PutString(const std::string& text, Word offset) {
+  FarPtr at = Ptr(ScratchSegment, offset);
+  for (std::size_t i = 0; i < text.size(); ++i) PokeByte(Offset(at, Word(i)), Byte(text[i]));
+  PokeByte(Offset(at, Word(text.size())), 0);
+  return at;
+}
+
+Registers DosTest::Dos21(Registers regs) {
+  MsDos(regs);
+  return regs;
+}
+
+Registers DosTest::CallWithPath(Word ax, const std::string& path, Word cx) {
+  Registers regs;
+  FarPtr at = PutString(path);
+  regs.ax = ax;
+  regs.cx = cx;
+  regs.ds = at.segment;
+  regs.dx = at.offset;
+  return Dos21(regs);
+}
+
+void ExpectDosError(const Registers& regs, Word error) {
+  EXPECT_TRUE(regs.carry());
+  EXPECT_EQ(regs.ax, error);
+}

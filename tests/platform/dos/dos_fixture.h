@@ -1,0 +1,79 @@
+#pragma once
+// A freshly reset machine whose drives are temporary folders, with host
+// services the tests can steer, and helpers to call DOS with strings and
+// buffers in emulated memory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/posix_files.h"
+#include "platform/host.h"
+#include "platform/interrupts.h"
+#include "platform/machine.h"
+#include "platform/memory.h"
+
+// Host files whose disk space a test may fix.
+struct SteeredFiles : PosixFiles {
+  std::optional<HostDiskSpace> space;
+  std::optional<HostDiskSpace> DiskSpace(const std::string& path) override {
+    return space ? space : PosixFiles::DiskSpace(path);
+  }
+};
+
+struct RecordingPrinter : HostPrinter {
+  std::string printed;
+  Byte Status() override { return 0x90; }
+  bool Write(const Byte* bytes, std::size_t count) override {
+    printed.append(reinterpret_cast<const char*>(bytes), count);
+    return true;
+  }
+  void Idle() override {}
+  void Finish() override {}
+};
+
+// A child run that records what it was given; during tells what the child sees.
+struct RecordingProcesses : HostProcesses {
+  std::string hostPath;
+  std::vector<std::string> args, environment;
+  ChildRun result;
+  std::function<void()> during;
+  int runs = 0;
+  ChildRun Run(const std::string& path, const std::vector<std::string>& a, const std::vector<std::string>& e) override {
+    ++runs;
+    hostPath = path;
+    args = a;
+    environment = e;
+    if (during) during();
+    return result;
+  }
+};
+
+// Scratch memory for strings and buffers, in DOS's own area below every block.
+constexpr Word ScratchSegment = 0x0080;
+
+struct DosTest : ::testing::Test {
+  std::filesystem::path root;  // drive D:, the current drive
+  SteeredFiles files;
+  RecordingPrinter printer;
+  RecordingProcesses processes;
+  MachineConfig config;
+
+  DosTest();
+  ~DosTest() override;
+  // Resets the machine with config (drive D: on root added) and installs the host.
+  void Reset();
+  std::filesystem::path MakeFile(const std::string& relative, const std::string& content = "x") const;
+  std::string FileContent(const std::string& relative) const;
+
+  // Puts an ASCIIZ string into scratch memory at offset and gives its address.
+  static FarPtr PutString(const std::string& text, Word offset = 0);
+  // Calls interrupt 21h with AH:AL and the path at DS:DX.
+  static Registers CallWithPath(Word ax, const std::string& path, Word cx = 0);
+  static Registers Dos21(Registers regs);
+};
+
+void ExpectDosError(const Registers& regs, Word error);

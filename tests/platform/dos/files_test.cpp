@@ -1,0 +1,189 @@
+// Files and handles through interrupt 21h on a temporary drive.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "dos_fixture.h"
+
+namespace {
+
+struct FilesTest : DosTest {
+  void SetUp() override { Reset(); }
+
+  Word Open(const std::string& path, Byte mode) {
+    Registers r = CallWithPath(Word(0x3D00 | mode), path);
+    EXPECT_FALSE(r.carry()) << path;
+    return r.ax;
+  }
+  Registers Write(Word handle, const std::string& bytes) {
+    FarPtr buffer = PutString(bytes, 0x200);
+    Registers r;
+    r.ax = 0x4000;
+    r.bx = handle;
+    r.cx = Word(bytes.size());
+    r.ds = buffer.segment;
+    r.dx = buffer.offset;
+    return Dos21(r);
+  }
+  std::string Read(Word handle, Word count) {
+    Registers r;
+    r.ax = 0x3F00;
+    r.bx = handle;
+    r.cx = count;
+    r.ds = ScratchSegment;
+    r.dx = 0x400;
+    r = Dos21(r);
+    EXPECT_FALSE(r.carry());
+    return std::string(reinterpret_cast<const char*>(HostAddress(Ptr(ScratchSegment, 0x400))), r.ax);
+  }
+  Registers Handle(Word ax, Word handle, Word cx = 0, Word dx = 0) {
+    Registers r;
+    r.ax = ax;
+    r.bx = handle;
+    r.cx = cx;
+    r.dx = dx;
+    return Dos21(r);
+  }
+};
+
+TEST_F(FilesTest, CreateWriteSeekAndReadBack) {
+  Registers created = CallWithPath(0x3C00, "D:\\Notes.Txt");
+  ASSERT_FALSE(created.carry());
+  Word handle = created.ax;
+  EXPECT_GE(handle, 5);  // 0 to 4 are the standard handles
+  Registers written = Write(handle, "hello, world");
+  EXPECT_FALSE(written.carry());
+  EXPECT_EQ(written.ax, 12);
+  EXPECT_FALSE(Handle(0x3E00, handle).carry());
+  EXPECT_EQ(FileContent("Notes.Txt"), "hello, world");  // the name as the program gave it
+
+  handle = Open("d:\\NOTES.TXT", 2);
+  struct SeekCase {
+    Word ax;
+    LongInt offset;
+    LongWord position;
+    const char* rest;
+  } cases[] = {
+      {0x4200, 7, 7, "world"},
+      {0x4200, 0, 0, "hello, world"},
+      {0x4202, -5, 7, "world"},
+      {0x4201, -12, 0, "hello, world"},
+  };
+  for (const SeekCase& c : cases) {
+    Registers moved = Handle(c.ax, handle, Word(LongWord(c.offset) >> 16), Word(c.offset));
+    EXPECT_FALSE(moved.carry());
+    EXPECT_EQ(LongWord(moved.dx) << 16 | moved.ax, c.position) << std::hex << c.ax << " " << c.offset;
+    EXPECT_EQ(Read(handle, 100), c.rest) << std::hex << c.ax << " " << c.offset;
+  }
+  EXPECT_EQ(Read(handle, 100), "");  // at the end
+}
+
+TEST_F(FilesTest, FailuresGiveDosErrorCodes) {
+  MakeFile("sub/file.dat");
+  std::filesystem::create_directories(root / "folder");
+  struct Case {
+    Word ax;
+    const char* path;
+    Word error;
+  } cases[] = {
+      {0x3C00, "D:\\MISSING\\NEW.DAT", 3},
+      {0x3D00, "D:\\NOFILE.DAT", 2},
+      {0x3D00, "D:\\MISSING\\FILE.DAT", 3},
+      {0x3D00, "Q:\\FILE.DAT", 3},
+      {0x3D00, "D:\\FOLDER", 5},
+      {0x3D03, "D:\\SUB\\FILE.DAT", 12},
+      {0x4100, "D:\\NOFILE.DAT", 2},
+      {0x4100, "D:\\FOLDER", 5},
+      {0x5B00, "D:\\SUB\\FILE.DAT", 80},
+      {0x4300, "D:\\NOFILE.DAT", 2},
+  };
+  for (const Case& c : cases) {
+    Registers r = CallWithPath(c.ax, c.path);
+    EXPECT_TRUE(r.carry()) << std::hex << c.ax << " " << c.path;
+    EXPECT_EQ(r.ax, c.error) << std::hex << c.ax << " " << c.path;
+  }
+  EXPECT_EQ(FileContent("sub/file.dat"), "x");  // 5Bh left the existing file alone
+  ExpectDosError(Handle(0x3E00, 12), 6);
+  ExpectDosError(Handle(0x3F00, 19, 1), 6);
+  ExpectDosError(Handle(0x4000, 200, 1), 6);
+}
+
+TEST_F(FilesTest, CreateNewMakesAFileOnlyOnce) {
+  Registers first = CallWithPath(0x5B00, "D:\\ONCE.$$$");
+  ASSERT_FALSE(first.carry());
+  Handle(0x3E00, first.ax);
+  ExpectDosError(CallWithPath(0x5B00, "d:\\once.$$$"), 80);
+}
+
+TEST_F(FilesTest, ReadOnlyIsRefusedByDosItselfEvenForRoot) {
+  std::filesystem::path path = MakeFile("LOCKED.TXT", "keep");
+  ::chmod(path.c_str(), 0444);
+  ExpectDosError(CallWithPath(0x3D01, "D:\\LOCKED.TXT"), 5);
+  ExpectDosError(CallWithPath(0x3D02, "D:\\LOCKED.TXT"), 5);
+  ExpectDosError(CallWithPath(0x3C00, "D:\\LOCKED.TXT"), 5);
+  ExpectDosError(CallWithPath(0x4100, "D:\\LOCKED.TXT"), 5);
+  EXPECT_EQ(FileContent("LOCKED.TXT"), "keep");
+  Word handle = Open("D:\\LOCKED.TXT", 0);
+  EXPECT_EQ(Read(handle, 10), "keep");
+  ExpectDosError(Write(handle, "no"), 5);  // opened for reading only
+
+  Registers attributes = CallWithPath(0x4300, "D:\\LOCKED.TXT");
+  EXPECT_EQ(attributes.cx & 0x01, 0x01);
+  ASSERT_FALSE(CallWithPath(0x4301, "D:\\LOCKED.TXT", 0).carry());
+  EXPECT_FALSE(CallWithPath(0x4100, "D:\\LOCKED.TXT").carry());
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(FilesTest, AttributesSetAtCreateAndChangedLater) {
+  Registers created = CallWithPath(0x3C00, "D:\\SWAP.$$$", 0x06);
+  ASSERT_FALSE(created.carry());
+  Handle(0x3E00, created.ax);
+  EXPECT_EQ(CallWithPath(0x4300, "D:\\swap.$$$").cx, 0x26);  // hidden, system, archive
+  ASSERT_FALSE(CallWithPath(0x4301, "D:\\SWAP.$$$", 0x01).carry());
+  EXPECT_EQ(CallWithPath(0x4300, "D:\\SWAP.$$$").cx, 0x01);
+  struct stat info {};
+  ::stat((root / "SWAP.$$$").c_str(), &info);
+  EXPECT_EQ(info.st_mode & S_IWUSR, 0u);  // the host's owner write bit carries read-only
+  ExpectDosError(CallWithPath(0x4301, "D:\\SWAP.$$$", 0x10), 5);
+}
+
+TEST_F(FilesTest, NamesMatchHostNamesIgnoringCase) {
+  MakeFile("Docs/ReadMe.txt", "found");
+  for (const char* name : {"D:\\DOCS\\README.TXT", "d:\\docs\\readme.txt", "D:/Docs/./x/../ReadMe.TXT", "\\DOCS\\README.TXT"}) {
+    Registers r = CallWithPath(0x3D00, name);
+    ASSERT_FALSE(r.carry()) << name;
+    EXPECT_EQ(Read(r.ax, 10), "found") << name;
+    Handle(0x3E00, r.ax);
+  }
+  ASSERT_FALSE(CallWithPath(0x3B00, "D:\\docs").carry());
+  Registers relative = CallWithPath(0x3D00, "readme.TXT");
+  ASSERT_FALSE(relative.carry());
+  EXPECT_EQ(Read(relative.ax, 10), "found");
+}
+
+TEST_F(FilesTest, DuplicateSharesTheFilePointer) {
+  MakeFile("DATA.BIN", "0123456789");
+  Word handle = Open("D:\\DATA.BIN", 2);
+  Registers dup = Handle(0x4500, handle);
+  ASSERT_FALSE(dup.carry());
+  EXPECT_NE(dup.ax, handle);
+  EXPECT_EQ(Read(handle, 4), "0123");
+  EXPECT_EQ(Read(dup.ax, 3), "456");
+  EXPECT_FALSE(Handle(0x3E00, dup.ax).carry());
+  EXPECT_EQ(Read(handle, 10), "789");  // the original stays open
+}
+
+TEST_F(FilesTest, FullDeviceWritesNothingAndSaysSo) {
+  DriveConfig dev;
+  dev.letter = 'E';
+  dev.hostRoot = "/dev";
+  config.drives.push_back(dev);
+  Reset();
+  Word handle = Open("E:\\FULL", 1);
+  Registers written = Write(handle, "data");
+  EXPECT_FALSE(written.carry());
+  EXPECT_EQ(written.ax, 0);  // fewer bytes than asked: the disk is full
+  EXPECT_EQ(Handle(0x4400, handle).dx & 0x80, 0x80);  // a character device on the host
+}
+
+}  // namespace
