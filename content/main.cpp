@@ -1,0 +1,9 @@
+// The deliverable's entry point: the embedded module, then the program in the terminal.
+#include "host/terminal_runner.h"
+#include "store/embedded.h"
+#include "viewer/start_up.h"
+
+int main(int argc, char** argv) {
+  Embedded = &ManuscriptContent;
+  return RunInTerminal(argc, argv, MainProgram);
+}
