@@ -1,0 +1,5 @@
+#pragma once
+// The printer the terminal runner binds to LPT1.
+#include "platform/host.h"
+
+HostPrinter& ChooseHostPrinter();

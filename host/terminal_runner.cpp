@@ -1,0 +1,49 @@
+#include "host/terminal_runner.h"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+
+#include "host/host_clocks.h"
+#include "host/host_machine_config.h"
+#include "host/host_printer_choice.h"
+#include "host/posix_files.h"
+#include "host/pty_processes.h"
+#include "host/terminal_console.h"
+#include "host/terminal_screen.h"
+#include "platform/host.h"
+#include "platform/process.h"
+
+int RunInTerminal(int argc, char** argv, ProgramEntry program) {
+  std::setlocale(LC_ALL, "");
+  if (!OpenTerminalScreen()) {
+    std::fprintf(stderr, "%s: needs a terminal\n", argc > 0 ? argv[0] : "viewer");
+    return 1;
+  }
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  ResetMachine(HostMachineConfig(TerminalScreenRows(), arguments));
+
+  MonotonicClock clock;
+  TerminalConsole console(STDIN_FILENO);
+  PosixFiles files;
+  PtyProcesses processes(STDIN_FILENO);
+  HostPrinter& printer = ChooseHostPrinter();
+  InstallHost(HostServices{&clock, &console, &files, &processes, &printer});
+
+  int exitCode = 0;
+  try {
+    program();
+  } catch (const ProcessExit& end) {
+    exitCode = end.code;
+  } catch (...) {
+    CloseTerminalScreen();
+    throw;
+  }
+  console.Present();
+  printer.Finish();
+  CloseTerminalScreen();
+  WriteFinalScreenText();
+  InstallHost(HostServices{});
+  return exitCode;
+}

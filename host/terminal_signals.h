@@ -1,0 +1,26 @@
+#pragma once
+// The terminal given back in good order however the process ends or stops: on
+// SIGINT, SIGTERM and SIGHUP (then the signal's own end), on crash signals
+// (SIGSEGV, SIGBUS, SIGFPE, SIGABRT: then the signal goes on to whoever had it),
+// on SIGTSTP (the terminal comes back to the program on resume); SIGWINCH asks
+// for a new size. Only async-signal-safe calls run in the handlers.
+
+// Notes the shell's terminal modes and installs the handlers; call before
+// ncurses takes the terminal, so that ncurses leaves these signals to us.
+void CaptureShellTerminal(int terminalFd);
+// Notes the program's modes and the terminal's restore sequences, once ncurses
+// has set up the terminal.
+void NoteProgramTerminal();
+// Puts the handlers found at capture back (the terminal has been given back).
+void RemoveTerminalSignalHandlers();
+
+// A descriptor that becomes readable when a request below is waiting.
+int TerminalWakeFd();
+struct TerminalRequests {
+  bool resize = false;   // the terminal changed its size
+  bool repaint = false;  // the program came back from a stop: draw everything
+};
+TerminalRequests TakeTerminalRequests();
+
+// Ctrl-Z: the terminal goes back to the shell and the process stops until resumed.
+void SuspendProgram();
