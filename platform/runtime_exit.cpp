@@ -4,6 +4,7 @@
 #include "platform/process.h"
 #include "platform/runtime.h"
 #include "platform/runtime_internal.h"
+#include "platform/text_file_internal.h"
 
 ExitProcedure ExitProc = nullptr;
 Integer ExitCode = 0;
@@ -41,7 +42,9 @@ void ReportRunTimeError(Byte code, RunTimeRoutine routine) {
   DosWriteBytes(1, message.chars, message.Length());
 }
 
+// Output redirected to a file may still hold bytes in its buffer.
 [[noreturn]] void Terminate(Byte code) {
+  if (Output.mode == TextFile::Mode::Output && !Output.console) FlushTextFile(Output);
   RestoreStartupVectors();
   Registers regs;
   regs.ax = MakeWord(0x4C, code);

@@ -139,3 +139,12 @@ TEST_F(ExitChainTest, CriticalErrorFailsTheCall) {
   Intr(0x24, regs);
   EXPECT_EQ(regs.al(), 3);
 }
+
+TEST_F(ExitChainTest, TheEndWritesWhatOutputStillHolds) {
+  Start();
+  Assign(Output, "D:\\OUT.TXT");
+  Rewrite(Output);
+  WriteString(Output, "kept");
+  EXPECT_EQ(ExitCodeOf([] { Halt(0); }), 0);
+  EXPECT_EQ(ReadFile("OUT.TXT"), "kept");
+}
