@@ -1,0 +1,41 @@
+#include "host/cell_style.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+  Byte attribute;
+  bool monochrome, blinking;
+  CellStyle style;
+};
+
+class CellStyles : public testing::TestWithParam<Case> {};
+
+TEST_P(CellStyles, FollowTheAdapter) {
+  const Case& c = GetParam();
+  EXPECT_EQ(StyleOfAttribute(c.attribute, c.monochrome, c.blinking), c.style)
+      << std::hex << int(c.attribute) << " mono " << c.monochrome << " blink " << c.blinking;
+}
+
+const Case Cases[] = {
+    // colour: low nibble foreground, high nibble background
+    {0x1E, false, false, {14, 1, false, false}},
+    {0x1E, false, true, {14, 1, false, false}},
+    // bit 7: bright background while blinking is off, blinking while it is on
+    {0xC7, false, false, {7, 12, false, false}},
+    {0xC7, false, true, {7, 4, true, false}},
+    // monochrome
+    {0x07, true, true, {7, 0, false, false}},
+    {0x0F, true, true, {15, 0, false, false}},
+    {0x01, true, true, {7, 0, false, true}},
+    {0x09, true, true, {15, 0, false, true}},
+    {0x70, true, true, {0, 7, false, false}},
+    {0x00, true, true, {0, 0, false, false}},
+    {0x87, true, true, {7, 0, true, false}},
+    {0xF0, true, false, {0, 15, false, false}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Attributes, CellStyles, testing::ValuesIn(Cases));
+
+}  // namespace
