@@ -23,19 +23,18 @@ std::uint64_t ToNanoseconds(std::uint64_t clocks) {
   std::uint64_t part = clocks % TimerClockHz * NanosecondsPerSecond;
   return whole + (part + TimerClockHz - 1) / TimerClockHz;
 }
-}  // namespace
 
-void ResetMachineClock() {
-  virtualNanoseconds = 0;
-  originClock = nullptr;
-  hostOrigin = 0;
-  lastReading = 0;
+// The virtual clock carries on from the last reading of a host clock.
+std::uint64_t& VirtualNow() {
+  if (virtualNanoseconds < lastReading) virtualNanoseconds = lastReading;
+  return virtualNanoseconds;
 }
 
+// Nanoseconds since the reset; never backwards, also when clocks are exchanged.
 std::uint64_t MachineNanoseconds() {
   HostClock* clock = Host().clock;
   if (!clock) {
-    lastReading = virtualNanoseconds;
+    lastReading = VirtualNow();
     return lastReading;
   }
   std::uint64_t now = clock->MonotonicNanoseconds();
@@ -47,16 +46,24 @@ std::uint64_t MachineNanoseconds() {
   lastReading = now - hostOrigin;
   return lastReading;
 }
+}  // namespace
+
+void ResetMachineClock() {
+  virtualNanoseconds = 0;
+  originClock = nullptr;
+  hostOrigin = 0;
+  lastReading = 0;
+}
 
 std::uint64_t MachineTimerClocks() { return ToTimerClocks(MachineNanoseconds()); }
 
 void PortAccessElapses() {
-  if (!Host().clock) virtualNanoseconds += PortAccessNanoseconds;
+  if (!Host().clock) VirtualNow() += PortAccessNanoseconds;
 }
 
-void AdvanceVirtualClock(std::uint64_t nanoseconds) { virtualNanoseconds += nanoseconds; }
+void AdvanceVirtualClock(std::uint64_t nanoseconds) { VirtualNow() += nanoseconds; }
 
 void SetVirtualClockToTimerClock(std::uint64_t clocks) {
   std::uint64_t ns = ToNanoseconds(clocks);
-  if (ns > virtualNanoseconds) virtualNanoseconds = ns;
+  if (ns > VirtualNow()) virtualNanoseconds = ns;
 }

@@ -5,7 +5,6 @@
 
 constexpr std::uint64_t TimerClockHz = 1193182;
 
-std::uint64_t MachineNanoseconds();  // since the reset
 std::uint64_t MachineTimerClocks();  // since the reset, at TimerClockHz
 // Without a host clock, one port access takes this long on the virtual clock.
 constexpr std::uint64_t PortAccessNanoseconds = 1000;

@@ -154,3 +154,25 @@ TEST_F(TimerTest, TickFallingInsideATimestampReadIsSeenPendingButNotCounted) {
   EXPECT_EQ(parts.tickWord, 1);
 }
 }  // namespace
+
+namespace {
+struct SteppingClock : HostClock {
+  std::uint64_t now = 5'000'000'000'000;  // far from the machine's own origin
+  std::uint64_t MonotonicNanoseconds() override { return now; }
+  void SleepMilliseconds(unsigned ms) override { now += ms * 1'000'000ull; }
+};
+
+TEST_F(TimerTest, HostClockDrivesTheTicksFromWhereTheMachineStood) {
+  SteppingClock clock;
+  InstallHost(HostServices{.clock = &clock});
+  ServiceHardwareInterrupts();
+  EXPECT_EQ(Ticks(), 0u) << "installing a clock is not time passing";
+  clock.SleepMilliseconds(10'000);
+  ServiceHardwareInterrupts();
+  EXPECT_EQ(Ticks(), 182u);
+  InstallHost(HostServices{});  // back to the virtual clock: time does not run backwards
+  AdvanceVirtualClock(1'000'000'000);
+  ServiceHardwareInterrupts();
+  EXPECT_EQ(Ticks(), 200u);
+}
+}  // namespace
