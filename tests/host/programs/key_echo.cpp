@@ -1,0 +1,64 @@
+// A small program for the terminal tests: it draws a box of line-drawing
+// characters and coloured cells straight into video memory, then shows each
+// keystroke it reads (scan code, character, extended flag) until Ctrl-Break.
+#include <cstdio>
+#include <string_view>
+
+#include "host/terminal_runner.h"
+#include "platform/console.h"
+#include "platform/interrupts.h"
+#include "platform/machine.h"
+#include "platform/memory.h"
+#include "platform/process.h"
+
+namespace {
+
+void Put(int column, int row, std::string_view bytes, Byte attribute) {
+  Word segment = CurrentVideoState().segment;
+  for (char c : bytes) {
+    Word at = Word(((row - 1) * 80 + (column - 1)) * 2);
+    PokeByte(Ptr(segment, at), Byte(c));
+    PokeByte(Ptr(segment, Word(at + 1)), attribute);
+    ++column;
+  }
+}
+
+void DrawTestCard() {
+  Registers r;
+  r.ax = 0x1003;  // bright backgrounds in place of blinking
+  r.bx = 0x0000;
+  Intr(0x10, r);
+  Put(1, 1, "\xDA\xC4\xC4\xBF", 0x1E);
+  Put(1, 2, "\xB3  \xB3", 0x1E);
+  Put(1, 3, "\xC0\xC4\xC4\xD9", 0x1E);
+  Put(6, 2, "RED", 0x4F);
+  Put(10, 2, "BRIGHT", 0xE1);
+  Put(1, 5, "ready", 0x07);
+}
+
+void ShowKey(int count, Word key) {
+  Byte scan = Hi(key), character = Lo(key);
+  bool extended = character == 0x00 || character == 0xE0;
+  char line[64];
+  std::snprintf(line, sizeof line, "key %d: scan %02X char %02X ext %d   ", count, scan, character, extended);
+  Put(1, 7, line, 0x07);
+}
+
+void KeyEcho() {
+  CreateProcess({});
+  ConsoleInit();
+  DrawTestCard();
+  for (int count = 1;; ++count) {
+    Registers r;
+    do {
+      Intr(0x28, r);
+    } while (!KeyPressed());  // Ctrl-Break here ends the program with 255
+    r.set_ah(0x00);
+    Intr(0x16, r);
+    ShowKey(count, r.ax);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunInTerminal(argc, argv, KeyEcho); }

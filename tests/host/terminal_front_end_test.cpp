@@ -1,0 +1,75 @@
+// The terminal front end in a real terminal: tmux provides one, also in CI.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tmux_session.h"
+
+namespace {
+
+const std::string StartKeyEcho = std::string("TERM=tmux-256color LANG=C.UTF-8 ") + KEY_ECHO_PROGRAM +
+                                 "; echo EXIT=$?; stty -a | tr ';' ' '";
+
+bool HasWord(const std::string& text, const std::string& word) {
+  std::istringstream words(text);
+  for (std::string w; words >> w;)
+    if (w == word) return true;
+  return false;
+}
+
+class KeyEchoInTmux : public testing::Test {
+ protected:
+  void SetUp() override {
+    tmux.Type(StartKeyEcho);
+    ASSERT_TRUE(tmux.WaitForText("ready")) << tmux.Capture();
+  }
+  // Sends a key and waits for the program to show it as keystroke number n.
+  std::string Press(const std::string& key, int n) {
+    tmux.Keys(key);
+    std::string prefix = "key " + std::to_string(n) + ": ";
+    std::string line;
+    tmux.WaitFor([&](const std::string& pane) {
+      std::size_t at = pane.find(prefix);
+      if (at == std::string::npos) return false;
+      line = pane.substr(at + prefix.size(), pane.find('\n', at) - at - prefix.size());
+      return true;
+    });
+    return line;
+  }
+  TmuxSession tmux;
+};
+
+TEST_F(KeyEchoInTmux, ShowsTheLineDrawingCharactersAndTheColours) {
+  std::string pane = tmux.Capture();
+  EXPECT_NE(pane.find("┌──┐\n│  │ RED BRIGHT\n└──┘"), std::string::npos) << pane;
+  std::string colours = tmux.Capture(true);
+  EXPECT_NE(colours.find("\x1b[93m\x1b[44m┌"), std::string::npos) << "yellow on blue";
+  EXPECT_NE(colours.find("\x1b[97m\x1b[41mRED"), std::string::npos) << "white on red";
+  EXPECT_NE(colours.find("\x1b[34m\x1b[103mBRIGHT"), std::string::npos) << "blue on bright yellow";
+}
+
+TEST_F(KeyEchoInTmux, KeysArriveAsPcKeystrokesAndCtrlCEndsWith255) {
+  struct Case {
+    const char* key;
+    const char* shown;
+  } cases[] = {
+      {"F1", "scan 3B char 00 ext 1"},    {"M-c", "scan 2E char 00 ext 1"},
+      {"C-Left", "scan 73 char 00 ext 1"}, {"BTab", "scan 0F char 00 ext 1"},
+      {"NPage", "scan 51 char 00 ext 1"},  {"a", "scan 1E char 61 ext 0"},
+      {"Escape", "scan 01 char 1B ext 0"}, {"S-F2", "scan 55 char 00 ext 1"},
+      {"C-NPage", "scan 76 char 00 ext 1"},
+  };
+  int n = 0;
+  for (const auto& c : cases) EXPECT_EQ(Press(c.key, ++n), c.shown) << c.key;
+
+  tmux.Keys("C-c");
+  ASSERT_TRUE(tmux.WaitForText("EXIT=255")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("speed")) << tmux.Capture();
+  std::string pane = tmux.Capture();
+  std::string modes = pane.substr(pane.find("speed"));
+  EXPECT_TRUE(HasWord(modes, "echo")) << modes;
+  EXPECT_TRUE(HasWord(modes, "icanon")) << modes;
+  EXPECT_EQ(tmux.Query("#{cursor_flag} #{alternate_on}"), "1 0\n") << "cursor shown, shell's screen back";
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "tmux_session.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+}  // namespace
+
+TmuxSession::TmuxSession() {
+  static std::atomic<int> sessions{0};
+  std::string socket = "host-tests-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
+  tmux_ = "LANG=C.UTF-8 tmux -u -f /dev/null -L " + socket + " ";
+  Run("new-session -d -x 80 -y 25 " + Quoted("PS1='$ ' exec sh"));
+  WaitForText("$");
+}
+
+TmuxSession::~TmuxSession() { Run("kill-server"); }
+
+std::string TmuxSession::Run(const std::string& arguments) {
+  std::string output;
+  FILE* pipe = popen((tmux_ + arguments + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return output;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+void TmuxSession::Type(const std::string& line) { Run("send-keys -l " + Quoted(line) + " \\; send-keys Enter"); }
+
+void TmuxSession::Keys(const std::string& names) { Run("send-keys " + names); }
+
+std::string TmuxSession::Capture(bool escapes) { return Run(escapes ? "capture-pane -p -e" : "capture-pane -p"); }
+
+std::string TmuxSession::Query(const std::string& format) { return Run("display-message -p " + Quoted(format)); }
+
+bool TmuxSession::WaitFor(const std::function<bool(const std::string&)>& condition,
+                          std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (condition(Capture())) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+}

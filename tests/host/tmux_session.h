@@ -1,0 +1,30 @@
+#pragma once
+// A private tmux server with one 80x25 session, for tests that need a real
+// terminal (CI has none). Each session has its own socket, so tests can run in
+// parallel.
+#include <chrono>
+#include <functional>
+#include <string>
+
+class TmuxSession {
+ public:
+  TmuxSession();
+  ~TmuxSession();
+  // Types the text into the shell, then Enter.
+  void Type(const std::string& line);
+  // Sends keys by tmux's key names (F1, M-c, C-Left, BTab, NPage, C-c, ...).
+  void Keys(const std::string& names);
+  // The pane's text; with escapes, its colours as SGR sequences too.
+  std::string Capture(bool escapes = false);
+  std::string Query(const std::string& format);
+  // Captures until the condition holds; false when it did not within the time.
+  bool WaitFor(const std::function<bool(const std::string&)>& condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  bool WaitForText(const std::string& text) {
+    return WaitFor([&](const std::string& pane) { return pane.find(text) != std::string::npos; });
+  }
+
+ private:
+  std::string Run(const std::string& arguments);
+  std::string tmux_;
+};
