@@ -26,19 +26,19 @@ std::string PeekAsciiz(FarPtr p, Word limit) {
 
 Integer DosWriteBytes(Word handle, const Byte* bytes, Word count) {
   while (count > 0) {
-    Word piece = std::min(count, TransferBufferBytes);
-    std::memcpy(HostAddress(RunTimeArea.transfer), bytes, piece);
+    Word chunk = std::min(count, TransferBufferBytes);
+    std::memcpy(HostAddress(RunTimeArea.transfer), bytes, chunk);
     Registers regs;
     regs.ax = 0x4000;
     regs.bx = handle;
-    regs.cx = piece;
+    regs.cx = chunk;
     regs.ds = RunTimeArea.transfer.segment;
     regs.dx = RunTimeArea.transfer.offset;
     MsDos(regs);
     if (regs.carry()) return Integer(regs.ax);
-    if (regs.ax < piece) return 101;  // disk write error: the device took fewer bytes
-    bytes += piece;
-    count = Word(count - piece);
+    if (regs.ax < chunk) return 101;  // disk write error: the device took fewer bytes
+    bytes += chunk;
+    count = Word(count - chunk);
   }
   return 0;
 }

@@ -51,7 +51,7 @@ std::string PeekAsciiz(FarPtr p, Word limit);
 // The status of the last I/O operation (IOResult reads and clears it).
 extern Integer InOutRes;
 
-// Writes bytes through DOS function 40h in transfer-buffer pieces. Returns 0,
+// Writes bytes through DOS function 40h in transfer-buffer chunks. Returns 0,
 // the DOS error code, or 101 when DOS wrote fewer bytes than asked.
 Integer DosWriteBytes(Word handle, const Byte* bytes, Word count);
 
