@@ -20,10 +20,10 @@ void ExpandLineBytes(const Byte* position, bool expandTextCodes, bool keepHighli
     } else if (expandTextCodes && InTextCodeSet(b)) {
       const TextCodeEntry& entry = table[b - FirstTextCode];
       append(entry.chars, entry.length);
-    } else if (InHighlightCodes(b)) {
-      if (keepHighlightCodes) append(&b, 1);
-    } else {
-      append(&b, 1);
+    } else if (InHighlightCodes(b) && !keepHighlightCodes) {
+      continue;
+    } else if (length < String::capacity) {
+      out[length++] = b;
     }
   }
   text.length = Byte(length);
