@@ -1,0 +1,34 @@
+// Interrupt 28h hands the idle moment to the front end and the printer.
+#include "dos_fixture.h"
+
+namespace {
+
+struct CountingConsole : HostConsole {
+  int presents = 0;
+  std::vector<int> waits;
+  void Present() override { ++presents; }
+  void WaitForInput(int timeoutMs) override { waits.push_back(timeoutMs); }
+  void Beep() override {}
+};
+
+struct IdlePrinter : RecordingPrinter {
+  int idles = 0;
+  void Idle() override { ++idles; }
+};
+
+TEST(DosIdle, PresentsWaitsBrieflyAndLetsThePrinterHandOver) {
+  CountingConsole console;
+  IdlePrinter printer;
+  InstallHost(HostServices{nullptr, &console, nullptr, nullptr, &printer});
+  ResetMachine(MachineConfig{});
+  Registers regs;
+  Intr(0x28, regs);
+  EXPECT_EQ(console.presents, 1);
+  EXPECT_EQ(console.waits, std::vector<int>{30});
+  EXPECT_EQ(printer.idles, 1);
+
+  InstallHost(HostServices{});  // nothing installed: nothing to call, no crash
+  Intr(0x28, regs);
+}
+
+}  // namespace
