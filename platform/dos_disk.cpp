@@ -54,7 +54,7 @@ void CurrentDrive(Registers& regs) { regs.set_al(Byte(Dos.currentDrive - 'A')); 
 // clusters, and DS:BX at its media descriptor byte.
 void AllocationInformation(Registers& regs) {
   DriveConfig* drive = DriveNumbered(0);
-  auto space = drive != nullptr ? Host().files->DiskSpace(drive->hostRoot) : std::nullopt;
+  auto space = drive != nullptr && Host().files != nullptr ? Host().files->DiskSpace(drive->hostRoot) : std::nullopt;
   if (!space) {
     regs.set_al(0xFF);
     return;
@@ -71,7 +71,7 @@ void AllocationInformation(Registers& regs) {
 // CX bytes per sector, DX clusters; AX FFFFh for an invalid drive.
 void FreeDiskSpace(Registers& regs) {
   DriveConfig* drive = DriveNumbered(regs.dl());
-  auto space = drive != nullptr ? Host().files->DiskSpace(drive->hostRoot) : std::nullopt;
+  auto space = drive != nullptr && Host().files != nullptr ? Host().files->DiskSpace(drive->hostRoot) : std::nullopt;
   if (!space) {
     regs.ax = 0xFFFF;
     return;

@@ -50,6 +50,8 @@ void LoadAndExecute(Registers& regs) {
   if (!path.stat) return DosFail(regs, ErrorFileNotFound);
   if (path.stat->isDirectory) return DosFail(regs, ErrorAccessDenied);
 
+  if (Host().processes == nullptr) return DosFail(regs, ErrorBadFormat);  // nothing can run a program
+
   const auto* block = FarAs<ExecParameterBlock>(Ptr(regs.es, regs.bx));
   FreeBlockInfo largest = LargestFreeBlock();
   if (largest.size < Dos.childParagraphs) return DosFail(regs, ErrorNotEnoughMemory);

@@ -86,7 +86,7 @@ ResolvedPath ResolvePath(std::string_view dosPath) {
     dosPath.remove_prefix(2);
   }
   result.drive = FindDrive(letter);
-  if (result.drive == nullptr) {
+  if (result.drive == nullptr || Host().files == nullptr) {
     result.error = ErrorPathNotFound;
     return result;
   }
