@@ -116,6 +116,19 @@ TEST_F(DiskTest, FreeSpaceReportsAllThatSixteenBitsHold) {
   }
 }
 
+TEST_F(DiskTest, FreeSpaceOfTheHostFolder) {
+  Registers r;
+  r.ax = 0x3600;
+  r.dx = 4;  // D:
+  r = Dos21(r);
+  ASSERT_NE(r.ax, 0xFFFF);
+  std::uint64_t reported = std::uint64_t(r.ax) * r.bx * r.cx;
+  std::uint64_t available = std::filesystem::space(root).available;
+  EXPECT_GT(reported, 0u);
+  EXPECT_LE(reported, available + available / 10);  // other programs write meanwhile
+  EXPECT_GE(reported, std::min<std::uint64_t>(available / 2, 65535ull * 32768 * 512 / 2));
+}
+
 TEST_F(DiskTest, InvalidDriveAndMediaDescriptors) {
   Registers invalid;
   invalid.ax = 0x3600;
