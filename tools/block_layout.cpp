@@ -26,8 +26,8 @@ Bytes StoredBytes(const ManuscriptLine& line, bool textCodes) {
   if (!textCodes) {
     stored = line.text;
   } else if (MustBeRaw(line)) {
-    stored.push_back(RawLineByte);
-    stored.insert(stored.end(), line.text.begin(), line.text.end());
+    stored.assign(line.text.size() + 1, RawLineByte);
+    std::copy(line.text.begin(), line.text.end(), stored.begin() + 1);
   } else {
     stored = PackWithTextCodes(line.text);
   }
