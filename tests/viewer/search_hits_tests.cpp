@@ -1,0 +1,107 @@
+// Hits of a search: the line on row 12 and the found text highlighted where
+// the row shows it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "search_module.h"
+
+namespace {
+
+constexpr Byte HitAttr = 0x30;
+
+std::vector<std::pair<int, int>> HighlightedCells(const ScreenSnapshot& s) {
+  std::vector<std::pair<int, int>> cells;
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      if (s.Attr(col, row) == HitAttr) cells.emplace_back(row, col);
+    }
+  }
+  return cells;
+}
+
+// The line number the bottom row shows: the line on the last text row.
+int LastLineShown(const ScreenSnapshot& s) { return std::stoi(s.Text(25, 4, 8)); }
+
+struct HitCase {
+  const char* name;
+  std::vector<Word> keys;
+  int hitLine;
+  int row;
+  std::string rowText;  // what the hit's row begins with
+  int highlightFrom, highlightTo;  // 0: nothing highlighted
+};
+
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
+class SearchHit : public testing::TestWithParam<HitCase> {};
+
+TEST_P(SearchHit, ShowsTheLineAndHighlightsTheMatch) {
+  const HitCase& c = GetParam();
+  HeadlessResult run = RunOn(SearchModule(), c.keys);
+  ASSERT_FALSE(run.exited);
+  const ScreenSnapshot& s = run.screen;
+  int topLine = c.hitLine >= 11 ? c.hitLine - 10 : 1;
+  EXPECT_EQ(LastLineShown(s), std::min(topLine + 22, 500));
+  EXPECT_EQ(s.Text(c.row, 1, int(c.rowText.size())), c.rowText);
+  std::vector<std::pair<int, int>> expected;
+  for (int col = c.highlightFrom; c.highlightFrom > 0 && col <= c.highlightTo; ++col) {
+    expected.emplace_back(c.row, col);
+  }
+  EXPECT_EQ(HighlightedCells(s), expected);
+  EXPECT_EQ(s.Text(25, 1, 4), " L: ");
+}
+
+std::vector<Word> Then(std::vector<Word> keys, std::vector<Word> more) {
+  keys.insert(keys.end(), more.begin(), more.end());
+  return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hits, SearchHit,
+    testing::Values(
+        HitCase{"AmongTheFirstTenLines", Find("alpha"), 5, 6, "Line 0005 alpha", 11, 15},
+        HitCase{"Line11OnRow12", Find("bravo"), 11, 12, "Line 0011 bravo", 11, 15},
+        HitCase{"Line12MovesTheTop", Find("charlie"), 12, 12, "Line 0012 charlie", 11, 17},
+        HitCase{"LowerFindsUpper", Find("dos"), 30, 12, "Line 0030 DOS", 11, 13},
+        HitCase{"RRepeatsFromTheNextLine", Then(Find("dos"), {Key::Char('r')}), 50, 12,
+                "Line 0050 Dos", 11, 13},
+        HitCase{"EnterRepeats", Then(Find("DOS"), {Key::Enter, Key::Enter}), 70, 12,
+                "Line 0070 dos", 11, 13},
+        HitCase{"AcrossHighlightCodes", Find("foxtrot"), 250, 12, "Line 0250 fox", 11, 17},
+        HitCase{"TabMatchesEightBlanks", Find("tab        here"), 450, 12, "Line 0450 tab", 11, 25},
+        HitCase{"UnderASidewaysScroll", Then(Keys({Times(10, Key::Right)}), Find("xyzzy")), 300, 12,
+                "\xAE" "lmnXYZZY", 5, 9},
+        HitCase{"NotOverTheScrolledMarker", Then(Keys({Times(14, Key::Right)}), Find("xyzzy")), 300,
+                12, "\xAE" "YZZY", 2, 5},
+        HitCase{"ScreenOnlyLine", Find("delta"), 350, 12, "delta screen only", 1, 5},
+        HitCase{"InsideTheHiddenMarker", Find("prog"), 400, 12, "shown text", 0, 0},
+        HitCase{"AcrossTheMarkersEnd", Find("arg]sho"), 400, 12, "shown text", 1, 3},
+        HitCase{"BeyondColumn80", Find("kilo"), 420, 12, "Line 0420 xxx", 0, 0},
+        HitCase{"LastLine", Find("echo"), 500, 12, "Line 0500 echo", 11, 14}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchHit, LastLineLeavesBlankRowsBelow) {
+  const ScreenSnapshot s = RunOn(SearchModule(), Find("echo")).screen;
+  EXPECT_EQ(s.Text(2, 1, 9), "Line 0490");
+  for (int row = 13; row <= 24; ++row) EXPECT_EQ(s.Text(row), std::string(80, ' ')) << row;
+}
+
+// A repeat before any hit (here after a cancelled scope question) searches
+// the range from its start.
+TEST(SearchRepeat, BeforeTheFirstHitStartsAtTheRangesStart) {
+  const ScreenSnapshot s = RunOn(SearchModule(), Then(Find("alpha", Key::Esc), {Key::Char('r')})).screen;
+  EXPECT_EQ(s.Text(6, 1, 15), "Line 0005 alpha");
+  EXPECT_EQ(HighlightedCells(s).size(), 5u);
+}
+
+TEST(SearchRepeat, EnterDoesNothingAfterACancelledTextInput) {
+  // The page stays where the first search put it.
+  std::vector<Word> keys = Then(Find("dos"), {Key::Char('f'), Key::Esc, Key::Enter});
+  const ScreenSnapshot s = RunOn(SearchModule(), keys).screen;
+  EXPECT_EQ(LastLineShown(s), 20 + 22);
+}
+
+}  // namespace
