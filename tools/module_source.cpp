@@ -56,18 +56,22 @@ struct Reader {
     sectionLine = sourceLine;
   }
 
-  void Directive(std::u32string_view name, std::u32string_view value) {
+  // text: all after the blank behind the name, kept for the strings; a number or
+  // a word may have more blanks before it.
+  void Directive(std::u32string_view name, std::u32string_view text) {
     auto is = [&](std::string_view n) { return name == std::u32string(n.begin(), n.end()); };
+    std::u32string_view value = text;
+    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
     if (is("section")) {
-      Section(value);
+      Section(text);
     } else if (is("label")) {
-      module.label = Plain(value, MaxModuleLabel, "a label");
+      module.label = Plain(text, MaxModuleLabel, "a label");
     } else if (is("banner")) {
       if (module.bannerLines.size() >= std::size_t(MaxBannerLines)) Fail("more than 3 banner lines");
-      module.bannerLines.push_back(Plain(value, MaxBannerLength, "a banner line"));
+      module.bannerLines.push_back(Plain(text, MaxBannerLength, "a banner line"));
     } else if (is("info")) {
       if (module.infoLines.size() >= std::size_t(MaxInfoLines)) Fail("more than 10 info lines");
-      module.infoLines.push_back(Plain(value, MaxInfoLength, "an info line"));
+      module.infoLines.push_back(Plain(text, MaxInfoLength, "an info line"));
     } else if (is("indent")) {
       module.indent = Number(value, 0, 255, "@indent");
     } else if (is("colour-scheme")) {
@@ -124,9 +128,7 @@ struct Reader {
     } else if (line.starts_with(U"@")) {
       std::size_t blank = line.find(U' ');
       std::u32string_view name = line.substr(1, blank == line.npos ? line.npos : blank - 1);
-      std::u32string_view value = blank == line.npos ? U"" : line.substr(blank);
-      while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-      Directive(name, value);
+      Directive(name, blank == line.npos ? U"" : line.substr(blank + 1));
     } else {
       ManuscriptText(line);
     }

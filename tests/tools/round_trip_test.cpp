@@ -30,7 +30,7 @@ TEST(RoundTrip, TheFixtureBuildsAgainFromItsDecodedSource) {
 
 TEST(RoundTrip, SpecialBytesComeBackAsTheirMarkup) {
   const std::string source =
-      "@label L\u00e9\n@info {not markup}\n@text-codes on\n"
+      "@label L\u00e9\n@info {not markup}\n@banner   centred\n@text-codes    on\n"
       "\n"
       "@section Odd bytes\n"
       "{#01} at the start\n"
@@ -45,7 +45,8 @@ TEST(RoundTrip, SpecialBytesComeBackAsTheirMarkup) {
   ExpectSameBlocks(Built(decoded), first);
   for (const char* markup : {"\n\u263A at the start\n", "\n@@ at the start\n", "{{ and }} with {bold}, {#03}under{#04}",
                              "{#0C}", "{#00}", "tab\there", "\u263A\u25BC\u2302", "the end{#20}\n", "\n~\n",
-                             "@info {not markup}\n", "@label L\u00e9\n"})
+                             "@info {not markup}\n", "@label L\u00e9\n",
+                             "@banner   centred\n"})
     EXPECT_NE(decoded.find(markup), std::string::npos) << markup << "\n" << decoded;
 }
 
