@@ -10,6 +10,10 @@
 #include <csignal>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
 
 constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -109,6 +113,10 @@ void Install(int sig, void (*handler)(int)) {
 
 void CaptureShellTerminal(int terminalFd) {
   terminal = terminalFd;
+#if defined(__SANITIZE_ADDRESS__)
+  // A sanitizer's report ends the process without a signal.
+  __sanitizer_set_death_callback(RestoreTerminalNow);
+#endif
   haveShellModes = tcgetattr(terminalFd, &shellModes) == 0;
   restoreSequence[0] = resumeSequence[0] = '\0';
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;

@@ -1,14 +1,14 @@
 // The terminal front end in a real terminal: tmux provides one, also in CI.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 
 #include "tmux_session.h"
 
 namespace {
 
-const std::string StartKeyEcho = std::string("TERM=tmux-256color LANG=C.UTF-8 ") + KEY_ECHO_PROGRAM +
-                                 "; echo EXIT=$?; stty -a | tr ';' ' '";
+const std::string StartKeyEcho = std::string("TERM=tmux-256color LANG=C.UTF-8 ") + KEY_ECHO_PROGRAM;
 
 bool HasWord(const std::string& text, const std::string& word) {
   std::istringstream words(text);
@@ -35,6 +35,24 @@ class KeyEchoInTmux : public testing::Test {
       return true;
     });
     return line;
+  }
+  pid_t ProgramPid() {
+    std::string pane = tmux.Capture();
+    return pid_t(std::stoi(pane.substr(pane.find("ready pid ") + 10)));
+  }
+  // After the program's end: its exit code, the shell's terminal modes with
+  // echo and line mode, the cursor shown and the shell's screen back.
+  int ExpectTerminalGivenBack() {
+    EXPECT_TRUE(tmux.WaitUntil([&] { return tmux.Query("#{pane_current_command}") == "sh\n"; }));
+    EXPECT_EQ(tmux.Query("#{cursor_flag} #{alternate_on}"), "1 0\n") << "cursor shown, shell's screen back";
+    tmux.Type("echo EXIT=$?; stty -a | tr ';' ' '");
+    EXPECT_TRUE(tmux.WaitForText("\nEXIT=")) << tmux.Capture();
+    EXPECT_TRUE(tmux.WaitForText("speed")) << tmux.Capture();
+    std::string pane = tmux.Capture();
+    std::string modes = pane.substr(pane.find("speed"));
+    EXPECT_TRUE(HasWord(modes, "echo")) << modes;
+    EXPECT_TRUE(HasWord(modes, "icanon")) << modes;
+    return std::stoi(pane.substr(pane.find("\nEXIT=") + 6));
   }
   TmuxSession tmux;
 };
@@ -63,13 +81,48 @@ TEST_F(KeyEchoInTmux, KeysArriveAsPcKeystrokesAndCtrlCEndsWith255) {
   for (const auto& c : cases) EXPECT_EQ(Press(c.key, ++n), c.shown) << c.key;
 
   tmux.Keys("C-c");
-  ASSERT_TRUE(tmux.WaitForText("EXIT=255")) << tmux.Capture();
-  ASSERT_TRUE(tmux.WaitForText("speed")) << tmux.Capture();
+  EXPECT_EQ(ExpectTerminalGivenBack(), 255);
+}
+
+class SignalledKeyEcho : public KeyEchoInTmux, public testing::WithParamInterface<int> {};
+
+TEST_P(SignalledKeyEcho, GivesTheTerminalBack) {
+  int sig = GetParam();
+  ASSERT_EQ(kill(ProgramPid(), sig), 0);
+  int exitCode = ExpectTerminalGivenBack();
+  // A sanitizer build reports a segmentation fault and exits with 1.
+  if (sig != SIGSEGV) EXPECT_EQ(exitCode, 128 + sig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalledKeyEcho, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT));
+
+TEST_F(KeyEchoInTmux, ACrashGivesTheTerminalBack) {
+  tmux.Keys("F12");
+  EXPECT_NE(ExpectTerminalGivenBack(), 0);
+}
+
+TEST_F(KeyEchoInTmux, CtrlZSuspendsAndResumingDrawsTheScreenAgain) {
+  tmux.Keys("C-z");
+  ASSERT_TRUE(tmux.WaitFor([](const std::string& pane) { return pane.find("Stopped") != std::string::npos; }))
+      << tmux.Capture();
+  EXPECT_EQ(tmux.Query("#{alternate_on}"), "0\n");
+  tmux.Type("clear; fg");
+  ASSERT_TRUE(tmux.WaitForText("ready")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("┌──┐"), std::string::npos) << tmux.Capture();
+  EXPECT_EQ(Press("a", 1), "scan 1E char 61 ext 0");
+  tmux.Keys("C-c");
+  EXPECT_EQ(ExpectTerminalGivenBack(), 255);
+}
+
+TEST_F(KeyEchoInTmux, AResizeDrawsTheScreenAgainClipped) {
+  tmux.Resize(30, 8);
+  EXPECT_EQ(Press("a", 1), "scan 1E char 61 ext 0");
+  EXPECT_EQ(tmux.Capture(), "┌──┐\n│  │ RED BRIGHT\n└──┘\n\nready pid " + std::to_string(ProgramPid()) +
+                                "\n\nkey 1: scan 1E char 61 ext 0\n\n");
+  tmux.Resize(80, 25);
+  EXPECT_EQ(Press("b", 2), "scan 30 char 62 ext 0");
   std::string pane = tmux.Capture();
-  std::string modes = pane.substr(pane.find("speed"));
-  EXPECT_TRUE(HasWord(modes, "echo")) << modes;
-  EXPECT_TRUE(HasWord(modes, "icanon")) << modes;
-  EXPECT_EQ(tmux.Query("#{cursor_flag} #{alternate_on}"), "1 0\n") << "cursor shown, shell's screen back";
+  EXPECT_NE(pane.find("┌──┐\n│  │ RED BRIGHT\n└──┘\n\nready pid"), std::string::npos) << pane;
 }
 
 }  // namespace

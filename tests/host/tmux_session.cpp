@@ -42,13 +42,21 @@ void TmuxSession::Keys(const std::string& names) { Run("send-keys " + names); }
 
 std::string TmuxSession::Capture(bool escapes) { return Run(escapes ? "capture-pane -p -e" : "capture-pane -p"); }
 
+void TmuxSession::Resize(int columns, int rows) {
+  Run("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
+
 std::string TmuxSession::Query(const std::string& format) { return Run("display-message -p " + Quoted(format)); }
 
 bool TmuxSession::WaitFor(const std::function<bool(const std::string&)>& condition,
                           std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return condition(Capture()); }, timeout);
+}
+
+bool TmuxSession::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
   auto end = std::chrono::steady_clock::now() + timeout;
   for (;;) {
-    if (condition(Capture())) return true;
+    if (condition()) return true;
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
   }

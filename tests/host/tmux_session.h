@@ -17,9 +17,12 @@ class TmuxSession {
   // The pane's text; with escapes, its colours as SGR sequences too.
   std::string Capture(bool escapes = false);
   std::string Query(const std::string& format);
+  void Resize(int columns, int rows);
   // Captures until the condition holds; false when it did not within the time.
   bool WaitFor(const std::function<bool(const std::string&)>& condition,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  bool WaitUntil(const std::function<bool()>& condition,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
   bool WaitForText(const std::string& text) {
     return WaitFor([&](const std::string& pane) { return pane.find(text) != std::string::npos; });
   }

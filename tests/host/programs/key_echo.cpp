@@ -1,6 +1,11 @@
 // A small program for the terminal tests: it draws a box of line-drawing
 // characters and coloured cells straight into video memory, then shows each
 // keystroke it reads (scan code, character, extended flag) until Ctrl-Break.
+// It shows its process id for tests that signal it, and crashes on F12 for
+// tests of the terminal after a crash.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string_view>
 
@@ -33,7 +38,9 @@ void DrawTestCard() {
   Put(1, 3, "\xC0\xC4\xC4\xD9", 0x1E);
   Put(6, 2, "RED", 0x4F);
   Put(10, 2, "BRIGHT", 0xE1);
-  Put(1, 5, "ready", 0x07);
+  char ready[32];
+  std::snprintf(ready, sizeof ready, "ready pid %d", int(getpid()));
+  Put(1, 5, ready, 0x07);
 }
 
 void ShowKey(int count, Word key) {
@@ -56,6 +63,10 @@ void KeyEcho() {
     r.set_ah(0x00);
     Intr(0x16, r);
     ShowKey(count, r.ax);
+    if (r.ax == 0x8600) {
+      void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      *static_cast<volatile int*>(page) = 1;
+    }
   }
 }
 
