@@ -53,6 +53,64 @@ void PutBlanks(Word from, Word to, Byte row, CellAttr attr) {
   PutAttrStr(Byte(from), row, attr, FillString(' ', Byte(to - from + 1)));
 }
 
+// The bank bytes of a line and the position of its first shown byte: past the
+// raw-line byte and the hidden prefix.
+const Byte* LineBytes(const IndexRecord& index, LineNumber line, Word& pos) {
+  SelectBank(line);
+  const Byte* bank = HostAddress(BankPtr);
+  pos = index.LineTable[line];
+  CurrentLineRaw = (index.TextCodesFlag != 0 && bank[pos] == RawLineByte) ? 1 : 0;
+  if (CurrentLineRaw) ++pos;
+  pos = SkipHiddenPrefix(bank, pos);
+  return bank;
+}
+
+// With the view scrolled right: passes over what lies left of it, keeping track
+// of the highlight, and blanks the visible part of a tab, text code or margin
+// that begins left of the view. False when the line ends before the view.
+bool PassLeftOfView(const IndexRecord& index, const Byte* bank, Word& pos, Word& col, Byte row) {
+  const Word h = HorizontalOffset;
+  Word w = index.Indent;
+  while (bank[pos] != LineEnd && w <= h) {
+    Byte b = bank[pos];
+    if (b == Tab) w = Word(w + 8);
+    else if (IsTextCode(index, b)) w = Word(w + TextCodeOf(b).Length());
+    else if (InHighlightCodes(b)) SwitchHighlight(b);
+    else if (b != PageMark) w = Word(w + 1);
+    ++pos;
+  }
+  if (bank[pos] == LineEnd) return false;
+  col = Word(w - h + 1);
+  PutBlanks(1, col - 1 < ScreenWidth ? col - 1 : ScreenWidth, row, NormalTextAttr);
+  return true;
+}
+
+// Draws the line's bytes from col on; true when a part that takes a column is
+// left beyond column 80.
+bool DrawLineBytes(const IndexRecord& index, const Byte* bank, Word pos, Word& col, Byte row) {
+  for (; bank[pos] != LineEnd; ++pos) {
+    Byte b = bank[pos];
+    if (InHighlightCodes(b)) {
+      SwitchHighlight(b);
+    } else if (b == Tab) {
+      PutBlanks(col, col + 7 < ScreenWidth ? col + 7 : ScreenWidth, row, DrawAttr);
+      col = Word(col + 8);
+    } else if (IsTextCode(index, b)) {
+      const TextCodeEntry& entry = TextCodeOf(b);
+      if (col + entry.Length() - 1 > ScreenWidth) return true;
+      PutAttrStr(Byte(col), row, DrawAttr, entry);
+      col = Word(col + entry.Length());
+    } else if (b != PageMark) {
+      if (col > ScreenWidth) return true;
+      String glyph;
+      glyph.Append(b == FormFeed ? Byte(' ') : b);
+      PutAttrStr(Byte(col), row, DrawAttr, glyph);
+      ++col;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void DrawTextRow(LineNumber line, Byte row) {
@@ -62,70 +120,20 @@ void DrawTextRow(LineNumber line, Byte row) {
     return;
   }
   const IndexRecord& index = Index();
-  SelectBank(line);
-  const Byte* bank = HostAddress(BankPtr);
-  Word pos = index.LineTable[line];
-  CurrentLineRaw = (index.TextCodesFlag != 0 && bank[pos] == RawLineByte) ? 1 : 0;
-  if (CurrentLineRaw) ++pos;
-  pos = SkipHiddenPrefix(bank, pos);
-
-  const Word h = HorizontalOffset;
+  Word pos = 0;
+  const Byte* bank = LineBytes(index, line, pos);
   Word col = Word(index.Indent + 1);
-  bool blankRow = false;
-  if (h > 0) {
-    // Pass over what lies left of the view, keeping track of the highlight.
-    Word w = index.Indent;
-    while (bank[pos] != LineEnd && w <= h) {
-      Byte b = bank[pos];
-      if (b == Tab) w = Word(w + 8);
-      else if (IsTextCode(index, b)) w = Word(w + TextCodeOf(b).Length());
-      else if (InHighlightCodes(b)) SwitchHighlight(b);
-      else if (b != PageMark) w = Word(w + 1);
-      ++pos;
-    }
-    if (bank[pos] == LineEnd) {
-      blankRow = true;
-      col = 1;
-    } else {
-      col = Word(w - h + 1);
-      PutBlanks(1, col - 1 < ScreenWidth ? col - 1 : ScreenWidth, row, NormalTextAttr);
-    }
-  }
-
   bool cut = false;
-  if (!blankRow) {
+  if (HorizontalOffset == 0 || PassLeftOfView(index, bank, pos, col, row)) {
     PutAttrStr(1, row, NormalTextAttr, MarginText);
-    for (; bank[pos] != LineEnd; ++pos) {
-      Byte b = bank[pos];
-      if (InHighlightCodes(b)) {
-        SwitchHighlight(b);
-      } else if (b == Tab) {
-        PutBlanks(col, col + 7 < ScreenWidth ? col + 7 : ScreenWidth, row, DrawAttr);
-        col = Word(col + 8);
-      } else if (IsTextCode(index, b)) {
-        const TextCodeEntry& entry = TextCodeOf(b);
-        if (col + entry.Length() - 1 > ScreenWidth) {
-          cut = true;
-          break;
-        }
-        PutAttrStr(Byte(col), row, DrawAttr, entry);
-        col = Word(col + entry.Length());
-      } else if (b != PageMark) {
-        if (col > ScreenWidth) {
-          cut = true;
-          break;
-        }
-        String glyph;
-        glyph.Append(b == FormFeed ? Byte(' ') : b);
-        PutAttrStr(Byte(col), row, DrawAttr, glyph);
-        ++col;
-      }
-    }
+    cut = DrawLineBytes(index, bank, pos, col, row);
+  } else {
+    col = 1;  // a blank row
   }
-
+  // The tail and the markers take the attribute in force at the end.
   PutBlanks(col < ScreenWidth + 1 ? col : ScreenWidth + 1, ScreenWidth, row, DrawAttr);
   if (cut) PutAttrStr(ScreenWidth, row, DrawAttr, CutMarker);
-  if (h > 0) PutAttrStr(1, row, DrawAttr, ScrolledMarker);
+  if (HorizontalOffset > 0) PutAttrStr(1, row, DrawAttr, ScrolledMarker);
 }
 
 void DrawTextArea() {
