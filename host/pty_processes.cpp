@@ -116,6 +116,7 @@ ChildRun PtyProcesses::Run(const std::string& hostPath, const std::vector<std::s
   std::vector<char*> argv = NullTerminated(argStrings);
   std::vector<char*> envp = NullTerminated(envStrings);
 
+  if (Host().console) Host().console->Present();
   int master = -1, slave = -1;
   if (!OpenChildTerminal(master, slave)) return ChildRun{-errno, 0};
   int input = userInput_ == NoUserInput ? open("/dev/null", O_RDONLY | O_CLOEXEC) : slave;

@@ -84,6 +84,15 @@ TEST_F(KeyEchoInTmux, KeysArriveAsPcKeystrokesAndCtrlCEndsWith255) {
   EXPECT_EQ(ExpectTerminalGivenBack(), 255);
 }
 
+TEST_F(KeyEchoInTmux, AChildProgramGetsTheUsersKeysAndShowsItsOutput) {
+  EXPECT_EQ(Press("F2", 1), "scan 3C char 00 ext 1");
+  tmux.Type("hello");
+  ASSERT_TRUE(tmux.WaitForText("child error 0 exit 5")) << tmux.Capture();
+  std::string pane = tmux.Capture();
+  EXPECT_NE(pane.find("\nhello\ngot hello\n"), std::string::npos) << pane;
+  EXPECT_EQ(Press("a", 2), "scan 1E char 61 ext 0");
+}
+
 class SignalledKeyEcho : public KeyEchoInTmux, public testing::WithParamInterface<int> {};
 
 TEST_P(SignalledKeyEcho, GivesTheTerminalBack) {

@@ -1,8 +1,9 @@
 // A small program for the terminal tests: it draws a box of line-drawing
 // characters and coloured cells straight into video memory, then shows each
 // keystroke it reads (scan code, character, extended flag) until Ctrl-Break.
-// It shows its process id for tests that signal it, and crashes on F12 for
-// tests of the terminal after a crash.
+// It shows its process id for tests that signal it, runs a child program on F2
+// that reads a line from the user, and crashes on F12 for tests of the terminal
+// after a crash.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "host/terminal_runner.h"
 #include "platform/console.h"
+#include "platform/host.h"
 #include "platform/interrupts.h"
 #include "platform/machine.h"
 #include "platform/memory.h"
@@ -51,6 +53,14 @@ void ShowKey(int count, Word key) {
   Put(1, 7, line, 0x07);
 }
 
+void RunChild() {
+  GotoXY(1, 10);
+  ChildRun run = Host().processes->Run("/bin/sh", {"-c", "read line; echo \"got $line\"; exit 5"}, {});
+  char line[40];
+  std::snprintf(line, sizeof line, "child error %d exit %d", run.error, run.exitCode);
+  Put(1, 20, line, 0x07);
+}
+
 void KeyEcho() {
   CreateProcess({});
   ConsoleInit();
@@ -63,6 +73,7 @@ void KeyEcho() {
     r.set_ah(0x00);
     Intr(0x16, r);
     ShowKey(count, r.ax);
+    if (r.ax == 0x3C00) RunChild();
     if (r.ax == 0x8600) {
       void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       *static_cast<volatile int*>(page) = 1;
