@@ -99,8 +99,13 @@ TEST_P(SignalledKeyEcho, GivesTheTerminalBack) {
   int sig = GetParam();
   ASSERT_EQ(kill(ProgramPid(), sig), 0);
   int exitCode = ExpectTerminalGivenBack();
-  // A sanitizer build reports a segmentation fault and exits with 1.
-  if (sig != SIGSEGV) EXPECT_EQ(exitCode, 128 + sig);
+#if defined(__SANITIZE_ADDRESS__)
+  if (sig == SIGSEGV) {
+    EXPECT_EQ(exitCode, 1) << "the sanitizer reports the fault and exits with 1";
+    return;
+  }
+#endif
+  EXPECT_EQ(exitCode, 128 + sig);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalledKeyEcho, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT));
