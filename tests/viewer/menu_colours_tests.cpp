@@ -4,6 +4,8 @@
 #include <string>
 
 #include "menu_modules.h"
+#include "prompts_in_process.h"
+#include "store/line_access.h"
 
 namespace {
 
@@ -50,5 +52,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ColourCase{"MonochromeScheme2", 2, AdapterProfile::Mda, 0x0F, 0x70, 0x0E, 0x07},
                     ColourCase{"MonochromeScheme5", 5, AdapterProfile::Mda, 0x0F, 0x70, 0x0E, 0x07}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The replacement is written into the record in memory, on colour screens only.
+TEST(MenuColours, OutOfRangeSchemeBecomes1InTheRecord) {
+  struct {
+    Byte scheme;
+    AdapterProfile adapter;
+    Byte after;
+  } cases[] = {{0, AdapterProfile::Vga, 1}, {5, AdapterProfile::Vga, 1}, {3, AdapterProfile::Vga, 3},
+               {5, AdapterProfile::Mda, 5}};
+  for (const auto& c : cases) {
+    const EmbeddedContent& module = WithRecord(BuildModule(SectionModule(8, 10)),
+                                               [&](IndexRecord& r) { r.MenuColourScheme = c.scheme; });
+    MachineConfig machine;
+    machine.adapter = c.adapter;
+    StartViewerHere(module, {Key::Esc}, machine);
+    EXPECT_EQ(Index().MenuColourScheme, c.after) << int(c.scheme);
+  }
+}
 
 }  // namespace
