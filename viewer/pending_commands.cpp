@@ -3,14 +3,7 @@
 #include "exec/launcher.h"
 #include "exec/swap_space.h"
 #include "exec/swapped_exec.h"
-#include "viewer/printing.h"
 #include "viewer/program_list.h"
-#include "viewer/send_to_file.h"
-
-void SendToFile() {}
-ShortString<80> LastSendFileName;
-
-void PrintManuscript() {}
 
 void SelectAndRunProgram() {}
 

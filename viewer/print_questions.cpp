@@ -1,0 +1,61 @@
+// The questions before a print job: the printer type, the range and the page
+// length.
+#include "platform/console.h"
+#include "platform/runtime.h"
+#include "screen/cursor.h"
+#include "screen/input.h"
+#include "viewer/colour_schemes.h"
+#include "viewer/printing.h"
+#include "viewer/prompts.h"
+#include "viewer/start_up.h"
+#include "viewer/status_rows.h"
+#include "viewer/text_display.h"
+
+namespace {
+
+constexpr Integer StandardPageLength = 66;
+constexpr Integer ShortestPage = 13;
+constexpr Integer LongestPage = 199;
+constexpr std::size_t PageLengthDigits = 8;
+
+bool IsPrinterTypeAnswer(Byte key) { return key == 13 || key == 27 || key == 'E' || key == 'H'; }
+
+}  // namespace
+
+bool AskPrinterType() {
+  DrawAttr = PromptAttr;
+  TextAttr = PromptAttr;
+  MoveCursor(1, ScreenRows);
+  WriteAtCursor(" <H>ewlett Packard laser compatible or <E>pson dot matrix compatible ? E ");
+  MoveCursor(Byte(CursorX() - 2), CursorY());
+  NormalCursor();
+  Byte key;
+  do {
+    key = UpCase(GetKey());
+  } while (ExtendedKey != 0 || !IsPrinterTypeAnswer(key));
+  HideCursor();
+  DrawStatusRows();
+  if (key == 27) return false;
+  PrinterIsHp = key == 'H' ? 1 : 0;
+  SelectPrinterCodes();
+  return true;
+}
+
+bool AskRangeAndPageLength() {
+  for (;;) {
+    AskOutputScope();
+    if (LastPromptKey == 27) return false;
+    String answer = InputLine("Printing page length: ", NumberString(PageLength));
+    if (LastPromptKey == 27) return false;
+    LongInt number = 0;
+    Integer errorAt = 0;
+    Val(Copy(answer, 1, PageLengthDigits).View(), number, errorAt);
+    if (errorAt != 0) {
+      PageLength = StandardPageLength;
+      continue;
+    }
+    // A rejected number comes back as the next default, in the variable's 16 bits.
+    PageLength = Integer(number);
+    if (number >= ShortestPage && number <= LongestPage) return true;
+  }
+}
