@@ -27,6 +27,8 @@ constexpr short TerminalColourOfCga[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, 
                                           COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 SCREEN* terminal = nullptr;
+FILE* terminalFile = nullptr;  // the terminal's stream, when it is not the standard one
+int outputFd = STDOUT_FILENO;
 Byte emulatedRows = 25;
 bool utf8 = false;
 enum class Palette { None, Eight, Sixteen } palette = Palette::None;
@@ -104,7 +106,7 @@ int CursorVisibility(const VideoState& v) {
 
 void TakeNewTerminalSize() {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+  if (ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);
   erase();
   clearok(curscr, TRUE);
@@ -118,12 +120,19 @@ bool SameVideoSetUp(const VideoState& a, const VideoState& b) {
 
 }  // namespace
 
-bool OpenTerminalScreen() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
-  CaptureShellTerminal(STDIN_FILENO);
-  terminal = newterm(nullptr, stdout, stdin);
+bool OpenTerminalScreen() { return OpenTerminalScreenOn(STDIN_FILENO, STDOUT_FILENO); }
+
+bool OpenTerminalScreenOn(int input, int output) {
+  if (!isatty(input) || !isatty(output)) return false;
+  CaptureShellTerminal(input, output);
+  outputFd = output;
+  bool standard = input == STDIN_FILENO && output == STDOUT_FILENO;
+  terminalFile = standard ? nullptr : fdopen(dup(output), "r+");
+  terminal = standard ? newterm(nullptr, stdout, stdin) : newterm(nullptr, terminalFile, terminalFile);
   if (!terminal) {
     RemoveTerminalSignalHandlers();
+    if (terminalFile) fclose(terminalFile);
+    terminalFile = nullptr;
     return false;
   }
   set_term(terminal);
@@ -197,6 +206,8 @@ void CloseTerminalScreen() {
   RemoveTerminalSignalHandlers();
   delscreen(terminal);
   terminal = nullptr;
+  if (terminalFile) fclose(terminalFile);
+  terminalFile = nullptr;
   shownCells.clear();
 }
 
@@ -224,6 +235,6 @@ void WriteFinalScreenText() {
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   for (const auto& text : rows) {
     std::string line = text + "\n";
-    (void)!write(STDOUT_FILENO, line.data(), line.size());
+    (void)!write(outputFd, line.data(), line.size());
   }
 }

@@ -19,7 +19,8 @@ namespace {
 constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
 
-int terminal = -1;
+int terminal = -1;        // for the modes
+int terminalOutput = -1;  // for the sequences
 termios shellModes{}, programModes{};
 bool haveShellModes = false;
 // Sequences prepared in advance: a handler may not build them.
@@ -39,7 +40,7 @@ void Append(char* buffer, std::size_t size, const char* capability) {
 void WriteSequence(const char* text) {
   std::size_t length = std::strlen(text);
   while (length > 0) {
-    ssize_t n = write(terminal, text, length);
+    ssize_t n = write(terminalOutput, text, length);
     if (n <= 0) return;
     text += n;
     length -= std::size_t(n);
@@ -111,8 +112,9 @@ void Install(int sig, void (*handler)(int)) {
 
 }  // namespace
 
-void CaptureShellTerminal(int terminalFd) {
+void CaptureShellTerminal(int terminalFd, int outputFd) {
   terminal = terminalFd;
+  terminalOutput = outputFd;
 #if defined(__SANITIZE_ADDRESS__)
   // A sanitizer's report ends the process without a signal.
   __sanitizer_set_death_callback(RestoreTerminalNow);

@@ -7,7 +7,7 @@
 
 // Notes the shell's terminal modes and installs the handlers; call before
 // ncurses takes the terminal, so that ncurses leaves these signals to us.
-void CaptureShellTerminal(int terminalFd);
+void CaptureShellTerminal(int terminalFd, int outputFd);
 // Notes the program's modes and the terminal's restore sequences, once ncurses
 // has set up the terminal.
 void NoteProgramTerminal();
