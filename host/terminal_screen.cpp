@@ -39,26 +39,29 @@ VideoState shownVideo;
 bool redrawAll = true;
 int shownCursor = -1;  // curs_set value
 
+// One colour pair per foreground and background; pair 0, black on black, is the
+// terminal's default pair, set by assume_default_colors.
 short PairOf(Byte foreground, Byte background) {
-  if (palette == Palette::Sixteen) return short(1 + foreground + 16 * background);
-  return short(1 + (foreground & 7) + 8 * (background & 7));
+  if (palette == Palette::Sixteen) return short(foreground + 16 * background);
+  return short((foreground & 7) + 8 * (background & 7));
 }
 
 void SetUpColours() {
   if (!has_colors() || start_color() == ERR) return;
-  if (COLORS >= 16 && COLOR_PAIRS > 256) {
+  if (COLORS >= 16 && COLOR_PAIRS >= 256) {
     palette = Palette::Sixteen;
-  } else if (COLORS >= 8 && COLOR_PAIRS > 64) {
+  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
     palette = Palette::Eight;
   } else {
     return;
   }
+  assume_default_colors(COLOR_BLACK, COLOR_BLACK);
   int colours = palette == Palette::Sixteen ? 16 : 8;
   for (int bg = 0; bg < colours; ++bg) {
     for (int fg = 0; fg < colours; ++fg) {
       short f = short(TerminalColourOfCga[fg & 7] + (fg & 8));
       short b = short(TerminalColourOfCga[bg & 7] + (bg & 8));
-      init_pair(PairOf(Byte(fg), Byte(bg)), f, b);
+      if (fg != 0 || bg != 0) init_pair(PairOf(Byte(fg), Byte(bg)), f, b);
     }
   }
 }
@@ -174,6 +177,7 @@ void PresentTerminalScreen() {
   bool monochrome = v.mode == 7;
   int rows = std::min<int>(v.rows, LINES), columns = std::min(Columns, COLS);
   bool changed = all || requests.repaint;
+  if (all) erase();
   for (int row = 0; row < rows; ++row) {
     const Byte* line = cells + row * Columns * 2;
     if (!all && std::memcmp(line, shownCells.data() + row * Columns * 2, Columns * 2) == 0) continue;
