@@ -14,3 +14,6 @@ extern ReleaseSwapProcedure ReleaseSwapHook;
 
 void LaunchProgram(String programName, String argumentText);
 bool DefaultDriveIsFixed();
+
+// "zqswap1.$$$": its seventh character, the digit, only rises from launch to launch.
+extern ShortString<11> SwapNameTemplate;
