@@ -1,0 +1,10 @@
+#pragma once
+// The character a code page 437 byte shows on the terminal: its Unicode glyph
+// in a UTF-8 locale, else a near ASCII stand-in (line drawing as + - |).
+#include <string>
+
+#include "platform/types.h"
+
+wchar_t TerminalGlyph(Byte c, bool utf8);
+// The glyphs of a row of bytes as the locale's multibyte text.
+std::string TerminalText(const Byte* chars, int count, int stride, bool utf8);
