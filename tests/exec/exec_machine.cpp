@@ -1,0 +1,87 @@
+#include "exec_machine.h"
+
+#include <fstream>
+
+#include "exec/launcher.h"
+#include "exec/swap_space.h"
+#include "exec/swapped_exec.h"
+#include "platform/memory.h"
+#include "platform/process.h"
+
+namespace {
+
+// 96 KiB of image, so that regions beyond 64 KiB fit into the viewer's block.
+std::vector<Byte> ImageBytes() {
+  std::vector<Byte> bytes(96 * 1024);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = Byte(i * 7 + (i >> 9));
+  return bytes;
+}
+
+FarPtr ImageAddress;
+
+// Scratch for the tests' strings, in DOS's own area below every block.
+constexpr Word ScratchSegment = 0x0080;
+
+}  // namespace
+
+ExecMachine::ExecMachine() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string("exec-") + info->test_suite_name() + "-" + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  root = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "D");
+  DriveConfig d;
+  d.letter = 'D';
+  d.hostRoot = (root / "D").string();
+  config.drives = {d};
+  config.currentDrive = 'D';
+  config.ems.present = false;
+}
+
+ExecMachine::~ExecMachine() {
+  InstallHost(HostServices{});
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+}
+
+std::filesystem::path ExecMachine::AddDrive(char letter, bool fixed, const std::string& currentDirectory) {
+  std::filesystem::path folder = root / std::string(1, letter);
+  std::filesystem::create_directories(folder);
+  DriveConfig drive;
+  drive.letter = letter;
+  drive.hostRoot = folder.string();
+  drive.fixed = fixed;
+  drive.currentDirectory = currentDirectory;
+  config.drives.push_back(drive);
+  return folder;
+}
+
+void ExecMachine::Start() {
+  InstallHost(HostServices{nullptr, nullptr, &files, &processes, nullptr});
+  ResetMachine(config);
+  static const std::vector<Byte> image = ImageBytes();
+  const StaticBlock blocks[] = {{image, &ImageAddress}};
+  CreateProcess(blocks);
+  SwapUnitInit();
+  ExecHook = ExecWithSwap;
+  PrepareSwapHook = PrepareSwapSpace;
+  ReleaseSwapHook = ReleaseSwapSpace;
+  UseEms = 1;
+  SwapNameTemplate = "zqswap1.$$$";
+}
+
+std::filesystem::path ExecMachine::MakeFile(const std::string& relative, const std::string& content) const {
+  std::filesystem::path path = root / relative;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+  return path;
+}
+
+String& StringInMemory(Word offset, const std::string& text) {
+  String& s = *FarAs<String>(Ptr(ScratchSegment, offset));
+  s = text;
+  return s;
+}
