@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev googletest libgtest-dev libgmock-dev libbenchmark-dev tmux)
+packages=(g++ cmake make pkg-config libncurses-dev googletest libgtest-dev libgmock-dev libbenchmark-dev tmux coreutils procps)
 
 missing=()
 for p in "${packages[@]}"; do
