@@ -10,9 +10,10 @@
 
 namespace {
 
-// 96 KiB of image, so that regions beyond 64 KiB fit into the viewer's block.
+// An image of 1,472 paragraphs: with the data, the stack and the empty heap
+// behind it the region up to the top of the heap is 32,768 bytes.
 std::vector<Byte> ImageBytes() {
-  std::vector<Byte> bytes(96 * 1024);
+  std::vector<Byte> bytes(1472 * 16);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = Byte(i * 7 + (i >> 9));
   return bytes;
 }
