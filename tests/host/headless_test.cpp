@@ -153,6 +153,23 @@ TEST(RunHeadless, SleepsAdvanceTheMachinesTimeAtOnce) {
   EXPECT_EQ(result.exitCode, 18);  // 182 ticks in ten seconds
 }
 
+bool KeyWaiting() {
+  Registers r;
+  r.set_ah(0x01);
+  Intr(0x16, r);
+  return !r.zero();
+}
+
+TEST(InstallHeadlessHost, APollTakesTheNextKeyButNeverThrows) {
+  ResetMachine(MachineConfig{});
+  InstallHeadlessHost({0x3B00});
+  EXPECT_TRUE(KeyWaiting());
+  EXPECT_EQ(ReadKeyThroughBios(), 0x3B00);
+  EXPECT_FALSE(KeyWaiting());
+  EXPECT_FALSE(KeyWaiting());
+  InstallHost(HostServices{});
+}
+
 TEST(InstallHeadlessHost, WaitingWithTheScriptUsedUpThrowsUntilMoreKeysCome) {
   ResetMachine(MachineConfig{});
   InstallHeadlessHost({0x1E61});

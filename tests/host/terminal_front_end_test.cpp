@@ -26,12 +26,15 @@ class KeyEchoInTmux : public testing::Test {
   // Sends a key and waits for the program to show it as keystroke number n.
   std::string Press(const std::string& key, int n) {
     tmux.Keys(key);
-    std::string prefix = "key " + std::to_string(n) + ": ";
+    std::string prefix = "key " + std::to_string(n) + ": ", suffix = " (" + std::to_string(n) + ")";
     std::string line;
     tmux.WaitFor([&](const std::string& pane) {
       std::size_t at = pane.find(prefix);
       if (at == std::string::npos) return false;
       line = pane.substr(at + prefix.size(), pane.find('\n', at) - at - prefix.size());
+      std::size_t end = line.find(suffix);
+      if (end == std::string::npos) return false;
+      line.erase(end);
       return true;
     });
     return line;
@@ -84,6 +87,24 @@ TEST_F(KeyEchoInTmux, KeysArriveAsPcKeystrokesAndCtrlCEndsWith255) {
   EXPECT_EQ(ExpectTerminalGivenBack(), 255);
 }
 
+TEST_F(KeyEchoInTmux, TheCursorIsWhereTheBiosHasItAndHiddenWhenHidden) {
+  struct Case {
+    const char* key;
+    const char* query;
+    std::string cursor;
+  } cases[] = {{"a", "#{cursor_x} #{cursor_y} #{cursor_flag}", "0 8 1\n"},
+               {"F3", "#{cursor_flag}", "0\n"},  // a hidden cursor has no place
+               {"F4", "#{cursor_x} #{cursor_y} #{cursor_flag}", "2 8 1\n"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    Press(c.key, ++n);
+    std::string cursor;
+    // The terminal may be between two pieces of the update when first asked.
+    tmux.WaitUntil([&] { return (cursor = tmux.Query(c.query)) == c.cursor; }, std::chrono::seconds(2));
+    EXPECT_EQ(cursor, c.cursor) << c.key;
+  }
+}
+
 TEST_F(KeyEchoInTmux, AChildProgramGetsTheUsersKeysAndShowsItsOutput) {
   EXPECT_EQ(Press("F2", 1), "scan 3C char 00 ext 1");
   tmux.Type("hello");
@@ -129,10 +150,10 @@ TEST_F(KeyEchoInTmux, CtrlZSuspendsAndResumingDrawsTheScreenAgain) {
 }
 
 TEST_F(KeyEchoInTmux, AResizeDrawsTheScreenAgainClipped) {
-  tmux.Resize(30, 8);
+  tmux.Resize(34, 8);
   EXPECT_EQ(Press("a", 1), "scan 1E char 61 ext 0");
   EXPECT_EQ(tmux.Capture(), "┌──┐\n│  │ RED BRIGHT\n└──┘\n\nready pid " + std::to_string(ProgramPid()) +
-                                "\n\nkey 1: scan 1E char 61 ext 0\n\n");
+                                "\n\nkey 1: scan 1E char 61 ext 0 (1)\n\n");
   tmux.Resize(80, 25);
   EXPECT_EQ(Press("b", 2), "scan 30 char 62 ext 0");
   std::string pane = tmux.Capture();

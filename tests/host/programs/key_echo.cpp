@@ -1,9 +1,10 @@
 // A small program for the terminal tests: it draws a box of line-drawing
 // characters and coloured cells straight into video memory, then shows each
 // keystroke it reads (scan code, character, extended flag) until Ctrl-Break.
-// It shows its process id for tests that signal it, runs a child program on F2
-// that reads a line from the user, and crashes on F12 for tests of the terminal
-// after a crash.
+// After each key the cursor goes to row 9, column = the key's number; F3 hides
+// it, F4 shows it as a block. It shows its process id for tests that signal it,
+// runs a child program on F2 that reads a line from the user, and crashes on F12
+// for tests of the terminal after a crash.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -49,8 +50,23 @@ void ShowKey(int count, Word key) {
   Byte scan = Hi(key), character = Lo(key);
   bool extended = character == 0x00 || character == 0xE0;
   char line[64];
-  std::snprintf(line, sizeof line, "key %d: scan %02X char %02X ext %d   ", count, scan, character, extended);
+  // The number again at the end: the terminal has the whole line once it shows.
+  std::snprintf(line, sizeof line, "key %d: scan %02X char %02X ext %d (%d)   ", count, scan, character, extended,
+                count);
   Put(1, 7, line, 0x07);
+}
+
+void SetCursor(int count, Word key) {
+  Registers r;
+  r.set_ah(0x02);
+  r.set_bh(0);
+  r.set_dh(8);
+  r.set_dl(Byte(count - 1));
+  Intr(0x10, r);
+  if (key != 0x3D00 && key != 0x3E00) return;
+  r.set_ah(0x01);
+  r.cx = key == 0x3D00 ? 0x2000 : 0x0007;
+  Intr(0x10, r);
 }
 
 void RunChild() {
@@ -73,6 +89,7 @@ void KeyEcho() {
     r.set_ah(0x00);
     Intr(0x16, r);
     ShowKey(count, r.ax);
+    SetCursor(count, r.ax);
     if (r.ax == 0x3C00) RunChild();
     if (r.ax == 0x8600) {
       void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
