@@ -98,6 +98,26 @@ int ExitCodeOf(int status) {
   return 0;
 }
 
+// Shows the child's output and passes the user's keys on until the child ends;
+// its wait status.
+int FollowChild(pid_t child, int master, int userInput) {
+  TeletypeFilter filter;
+  bool terminalOpen = true;
+  bool userConnected = userInput != PtyProcesses::NoUserInput;
+  int status = 0;
+  for (;;) {
+    pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) break;
+    if (ended < 0 && errno != EINTR) break;
+    pollfd watched[2] = {{terminalOpen ? master : -1, POLLIN, 0}, {userConnected ? userInput : -1, POLLIN, 0}};
+    if (poll(watched, 2, PollMilliseconds) <= 0) continue;
+    if (watched[0].revents) terminalOpen = ShowChildOutput(master, filter);
+    if (watched[1].revents) userConnected = ForwardUserInput(userInput, master);
+  }
+  ShowChildOutput(master, filter);  // what came just before the end
+  return status;
+}
+
 }  // namespace
 
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& environment) {
@@ -145,23 +165,13 @@ ChildRun PtyProcesses::Run(const std::string& hostPath, const std::vector<std::s
   }
   close(errorPipe[0]);
 
-  TeletypeFilter filter;
-  bool terminalOpen = startError == 0;
-  bool userConnected = userInput_ != NoUserInput;
-  int status = 0;
-  for (;;) {
-    pid_t ended = waitpid(child, &status, WNOHANG);
-    if (ended == child) break;
-    if (ended < 0 && errno != EINTR) break;
-    pollfd watched[2] = {{master, POLLIN, 0}, {userInput_, POLLIN, 0}};
-    if (!terminalOpen) watched[0].fd = -1;
-    if (!userConnected) watched[1].fd = -1;
-    if (poll(watched, 2, PollMilliseconds) <= 0) continue;
-    if (watched[0].revents) terminalOpen = ShowChildOutput(master, filter);
-    if (watched[1].revents) userConnected = ForwardUserInput(userInput_, master);
+  if (startError != 0) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    close(master);
+    return ChildRun{-startError, 0};
   }
-  if (startError == 0) ShowChildOutput(master, filter);
+  int status = FollowChild(child, master, userInput_);
   close(master);
-  if (startError != 0) return ChildRun{-startError, 0};
   return ChildRun{0, ExitCodeOf(status)};
 }
