@@ -31,6 +31,9 @@ struct SchemeCase {
   Byte normal, highlight, status;
 };
 
+// Names the case in test listings.
+void PrintTo(const SchemeCase& c, std::ostream* os) { *os << c.name; }
+
 class ColourScheme : public testing::TestWithParam<SchemeCase> {};
 
 TEST_P(ColourScheme, ColoursTheTextAndTheStatusRows) {

@@ -24,6 +24,9 @@ struct RowCase {
   Byte textCodesFlag = 1;
 };
 
+// Names the case in test listings.
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
 class TextRow : public testing::TestWithParam<RowCase> {};
 
 TEST_P(TextRow, IsDrawnFromTheLineBytes) {

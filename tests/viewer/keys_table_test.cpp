@@ -16,6 +16,9 @@ struct KeyCase {
   int offset;
 };
 
+// Names the case in test listings.
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class KeyTable : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTable, MovesTheView) {
@@ -26,7 +29,9 @@ TEST_P(KeyTable, MovesTheView) {
   ASSERT_FALSE(result.exited);
   // The line number on row 2 is scrolled away once the view moves right; the
   // indicator's last line on the screen tells TopLine as well.
-  if (c.offset == 0) EXPECT_EQ(TopLineShown(result.screen), c.topLine);
+  if (c.offset == 0) {
+    EXPECT_EQ(TopLineShown(result.screen), c.topLine);
+  }
   std::string lastLine = std::to_string(std::min(c.topLine + 22, 68));
   EXPECT_EQ(result.screen.Text(25, 4, 8), std::string(5 - lastLine.size(), ' ') + lastLine);
   EXPECT_EQ(OffsetShown(result.screen), c.offset);

@@ -27,6 +27,9 @@ struct AdapterCase {
   Byte statusAttr;
 };
 
+// Names the case in test listings.
+void PrintTo(const AdapterCase& c, std::ostream* os) { *os << c.name; }
+
 class StartUp : public testing::TestWithParam<AdapterCase> {};
 
 TEST_P(StartUp, SetsUpTheScreenAndGivesItBack) {

@@ -28,6 +28,11 @@ struct StatusCase {
   std::vector<std::pair<LineNumber, std::string>> sections;
 };
 
+// Names the case in test listings.
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << "permission " << int(c.outputPermission) << ", " << c.sections.size() << " sections";
+}
+
 class StatusRows : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(StatusRows, AreDrawnCharacterByCharacter) {
@@ -78,6 +83,9 @@ struct IndicatorCase {
   Byte rows;
   std::string bottomStart;  // columns 1 to 14 of the bottom row
 };
+
+// Names the case in test listings.
+void PrintTo(const IndicatorCase& c, std::ostream* os) { *os << c.name; }
 
 class PositionIndicator : public testing::TestWithParam<IndicatorCase> {};
 
