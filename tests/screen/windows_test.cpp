@@ -155,6 +155,18 @@ TEST(OpenWindow, WithoutShadowSavesOnlyTheWindow) {
   }
 }
 
+TEST(OpenWindow, MoreThanTenWindowsStillNestSafely) {
+  StartScreenMachine(AdapterProfile::Vga, 25);
+  FillScreenWithPattern(25);
+  auto before = ScreenCells(25);
+  for (int i = 0; i < 12; ++i)
+    OpenWindow(Integer(2 + i * 3), Integer(2 + i), Integer(20 + i * 3), Integer(8 + i), 15, 1, 6);
+  EXPECT_EQ(WindowDepth, 12);
+  for (int i = 0; i < 12; ++i) CloseWindow();
+  EXPECT_EQ(WindowDepth, 0);
+  EXPECT_EQ(ScreenCells(25), before);
+}
+
 TEST(CloseWindow, WithNoWindowOpenChangesNothing) {
   StartScreenMachine(AdapterProfile::Vga, 25);
   FillScreenWithPattern(25);
