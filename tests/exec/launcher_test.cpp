@@ -1,0 +1,228 @@
+// The launcher: the search for the program, the swap drive and name, and the
+// swapped and unswapped runs through the hooks.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "exec/launcher.h"
+#include "exec/swap_space.h"
+#include "exec_machine.h"
+#include "platform/interrupts.h"
+#include "platform/process.h"
+#include "platform/runtime.h"
+
+namespace {
+
+// What the hooks were given; the prepare answers as a test wants.
+struct HookRecord {
+  bool prepareAnswer = true;
+  Word execAnswer = 0;
+  std::vector<std::string> swapNames;
+  std::vector<std::string> paths, tails;
+  FarPtr lastToSave;
+  FarPtr divideVectorInChild;
+  int releases = 0;
+};
+HookRecord Hooks;
+
+bool RecordPrepare(FarPtr lastToSave, String swapName) {
+  Hooks.lastToSave = lastToSave;
+  Hooks.swapNames.push_back(swapName.Str());
+  return Hooks.prepareAnswer;
+}
+Word RecordExec(String& path, String& cmdLine) {
+  Hooks.paths.push_back(path.Str());
+  Hooks.tails.push_back(cmdLine.Str());
+  Hooks.divideVectorInChild = GetIntVec(0x00);
+  return Hooks.execAnswer;
+}
+void RecordRelease() { ++Hooks.releases; }
+
+struct LauncherTest : ExecMachine {
+  FarPtr startupDivideVector;
+  void SetUp() override {
+    config.drives[0].currentDirectory = "\\WORK";
+    std::filesystem::create_directories(root / "D" / "WORK");
+    Hooks = HookRecord{};
+  }
+  void StartWithRecordingHooks() {
+    Start();
+    SwapVectors();
+    startupDivideVector = GetIntVec(0x00);
+    SwapVectors();
+    PrepareSwapHook = RecordPrepare;
+    ExecHook = RecordExec;
+    ReleaseSwapHook = RecordRelease;
+  }
+  std::string Launched(const std::string& name) {
+    Hooks.paths.clear();
+    RunResult = 0xBEEF;
+    LaunchProgram(String(name), "");
+    return Hooks.paths.empty() ? std::string() : Hooks.paths.back();
+  }
+};
+
+TEST_F(LauncherTest, FindsTheProgramInTheSearchOrder) {
+  struct Case {
+    std::vector<std::string> files;  // under drive D:
+    std::string name;
+    std::string path;  // what the swapped run is given; empty: not found
+  };
+  const std::vector<Case> cases = {
+      {{"WORK/TOOL", "BIN/TOOL.COM"}, "TOOL", "TOOL"},                  // the name itself first, unchanged
+      {{"BIN/TOOL", "BIN/TOOL.COM"}, "TOOL", "D:\\BIN\\TOOL"},           // then along PATH, expanded
+      {{"BIN/TOOL.COM", "BIN/TOOL.EXE"}, "TOOL", "D:\\BIN\\TOOL.COM"},   // then .com
+      {{"BIN/TOOL.EXE"}, "tool", "D:\\BIN\\TOOL.EXE"},                   // then .exe
+      {{"WORK/TOOL.EXE", "BIN/TOOL.COM"}, "TOOL", "D:\\BIN\\TOOL.COM"},  // .com along PATH before .exe
+      {{"WORK/TOOL.COM", "BIN/TOOL.COM"}, "TOOL", "D:\\WORK\\TOOL.COM"}, // the current directory before PATH
+      {{"BIN/TOOL.COM"}, "TOOL.COM", "D:\\BIN\\TOOL.COM"},
+      {{"TOOL.COM"}, "..\\TOOL", ""},                                     // a dot anywhere: no extension tries
+      {{"TOOL.COM"}, "..\\TOOL.COM", "..\\TOOL.COM"},
+  };
+  for (const Case& c : cases) {
+    config.environment = {"PATH=D:\\EMPTY;D:\\BIN\\"};
+    std::filesystem::remove_all(root / "D" / "BIN");
+    std::filesystem::remove_all(root / "D" / "TOOL.COM");
+    std::filesystem::remove_all(root / "D" / "WORK");
+    std::filesystem::create_directories(root / "D" / "WORK");
+    for (const std::string& f : c.files) MakeFile("D/" + f);
+    std::filesystem::create_directories(root / "D" / "EMPTY");
+    StartWithRecordingHooks();
+    Hooks = HookRecord{};
+    EXPECT_EQ(Launched(c.name), c.path) << c.name;
+    EXPECT_EQ(RunResult, c.path.empty() ? 2 : 0) << c.name;
+    EXPECT_EQ(Hooks.swapNames.empty(), c.path.empty()) << c.name;  // no swap space when not found
+  }
+}
+
+TEST_F(LauncherTest, EmptyNameIsNotFound) {
+  config.drives[0].currentDirectory = "\\";
+  config.environment = {"PATH=D:\\WORK"};
+  MakeFile("D/WORK/TOOL.COM");
+  StartWithRecordingHooks();
+  EXPECT_EQ(Launched(""), "");
+  EXPECT_EQ(RunResult, 2);
+  EXPECT_TRUE(Hooks.swapNames.empty());
+}
+
+TEST_F(LauncherTest, WithoutPathOnlyTheCurrentDirectoryIsSearched) {
+  MakeFile("D/BIN/TOOL.COM");
+  StartWithRecordingHooks();
+  EXPECT_EQ(Launched("TOOL"), "");
+  EXPECT_EQ(RunResult, 2);
+  MakeFile("D/WORK/TOOL.COM");
+  EXPECT_EQ(Launched("TOOL"), "D:\\WORK\\TOOL.COM");
+}
+
+TEST_F(LauncherTest, SwappedRunUnderTheStartUpVectorsWithTheHeapTopAndReleased) {
+  MakeFile("D/WORK/TOOL.COM");
+  StartWithRecordingHooks();
+  FarPtr runTimeDivideVector = GetIntVec(0x00);
+  ASSERT_NE(runTimeDivideVector, startupDivideVector);
+  Hooks.execAnswer = 11;
+  LaunchProgram("TOOL.COM", "a b  c ");
+  EXPECT_EQ(RunResult, 11);
+  EXPECT_EQ(Hooks.lastToSave, HeapPtr());
+  EXPECT_EQ(Hooks.tails, std::vector<std::string>{"a b  c "});
+  EXPECT_EQ(Hooks.divideVectorInChild, startupDivideVector);
+  EXPECT_EQ(GetIntVec(0x00), runTimeDivideVector);
+  EXPECT_EQ(Hooks.releases, 1);
+
+  Hooks.execAnswer = 1;  // the swap-out failed: released, not tried again without swapping
+  LaunchProgram("TOOL.COM", "");
+  EXPECT_EQ(RunResult, 1);
+  EXPECT_EQ(Hooks.releases, 2);
+  EXPECT_EQ(processes.runs, 0);
+}
+
+TEST_F(LauncherTest, WithoutSwapSpaceTheProgramRunsUnswappedAndLoadErrorsArriveUnchanged) {
+  MakeFile("D/WORK/TOOL.COM");
+  std::filesystem::create_directories(root / "D" / "WORK" / "SUB");
+  StartWithRecordingHooks();
+  Hooks.prepareAnswer = false;
+  FarPtr runTimeVector = GetIntVec(0x00);
+  FarPtr vectorInChild;
+  processes.during = [&] { vectorInChild = GetIntVec(0x00); };
+  LaunchProgram("TOOL.COM", "x");
+  EXPECT_EQ(RunResult, 0);
+  EXPECT_EQ(processes.runs, 1);
+  EXPECT_EQ(processes.args, std::vector<std::string>{"x"});
+  EXPECT_EQ(vectorInChild, startupDivideVector);
+  EXPECT_EQ(GetIntVec(0x00), runTimeVector);
+  EXPECT_TRUE(Hooks.paths.empty());
+  EXPECT_EQ(Hooks.releases, 0);
+
+  LaunchProgram("SUB", "");  // a directory: found, then refused by the load
+  EXPECT_EQ(RunResult, 5);
+  processes.result.error = -2;  // the host could not start it
+  LaunchProgram("TOOL.COM", "");
+  EXPECT_EQ(RunResult, 2);
+}
+
+TEST_F(LauncherTest, UnswappedChildThatDoesNotFitGives8) {
+  MakeFile("D/WORK/TOOL.COM");
+  config.childParagraphs = 0xF000;
+  StartWithRecordingHooks();
+  Hooks.prepareAnswer = false;
+  LaunchProgram("TOOL.COM", "");
+  EXPECT_EQ(RunResult, 8);
+  EXPECT_EQ(processes.runs, 0);
+}
+
+TEST_F(LauncherTest, SwapFileGoesToAFixedDiskAndTheCurrentDriveStays) {
+  struct Case {
+    const char* what;
+    bool cExists, cFixed;
+    char current;
+    std::string swapName;
+  };
+  for (const Case& c : {Case{"current fixed", true, true, 'D', "D:\\zqswap1.$$$"},
+                        Case{"A: current, C: fixed", true, true, 'A', "C:\\zqswap1.$$$"},
+                        Case{"A: current, C: removable", true, false, 'A', "A:\\zqswap1.$$$"},
+                        Case{"A: current, no C:", false, false, 'A', "A:\\zqswap1.$$$"}}) {
+    config.drives.resize(1);
+    config.drives[0].fixed = c.current == 'D';
+    AddDrive('A', false, "\\DOCS");
+    std::filesystem::create_directories(root / "A" / "DOCS");
+    if (c.cExists) {
+      AddDrive('C', c.cFixed, "\\TEMP");
+      std::filesystem::create_directories(root / "C" / "TEMP");
+    }
+    config.currentDrive = c.current;
+    MakeFile(std::string(1, c.current) + (c.current == 'A' ? "/DOCS" : "/WORK") + "/TOOL.COM");
+    StartWithRecordingHooks();
+    Hooks.swapNames.clear();
+    LaunchProgram("TOOL.COM", "");
+    ASSERT_EQ(Hooks.swapNames.size(), 1u) << c.what;
+    EXPECT_EQ(Hooks.swapNames[0], c.swapName) << c.what;
+    String dir;
+    GetDir(0, dir);
+    EXPECT_EQ(dir.Str(), c.current == 'A' ? "A:\\DOCS" : "D:\\WORK") << c.what;
+    if (c.cExists) {
+      GetDir(3, dir);
+      EXPECT_EQ(dir.Str(), "C:\\TEMP") << c.what;
+    }
+    EXPECT_EQ(IOResult(), 0);
+  }
+}
+
+TEST_F(LauncherTest, SwapNameDigitStepsOverFilesLeftBehindAndKeepsItsValue) {
+  MakeFile("D/WORK/TOOL.COM");
+  MakeFile("D/zqswap1.$$$");  // left behind by a run that ended at once
+  StartWithRecordingHooks();
+  LaunchProgram("TOOL.COM", "");
+  LaunchProgram("TOOL.COM", "");
+  std::filesystem::remove(root / "D" / "zqswap1.$$$");
+  LaunchProgram("TOOL.COM", "");  // digit 1 is free again, but the digit never goes down
+  EXPECT_EQ(Hooks.swapNames, (std::vector<std::string>{"D:\\zqswap2.$$$", "D:\\zqswap2.$$$", "D:\\zqswap2.$$$"}));
+  EXPECT_EQ(SwapNameTemplate.Str(), "zqswap2.$$$");
+  EXPECT_FALSE(std::filesystem::exists(root / "D" / "zqswap1.$$$"));
+
+  for (char digit = '2'; digit <= '9'; ++digit) MakeFile(std::string("D/zqswap") + digit + ".$$$");
+  Hooks.swapNames.clear();
+  LaunchProgram("TOOL.COM", "");  // every name taken: no swap file, so it runs without swapping
+  EXPECT_EQ(Hooks.swapNames, std::vector<std::string>{""});
+  EXPECT_EQ(SwapNameTemplate.Str(), "zqswap9.$$$");
+}
+
+}  // namespace
