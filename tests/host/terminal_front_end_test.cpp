@@ -153,11 +153,27 @@ TEST_F(KeyEchoInTmux, AResizeDrawsTheScreenAgainClipped) {
   tmux.Resize(34, 8);
   EXPECT_EQ(Press("a", 1), "scan 1E char 61 ext 0");
   EXPECT_EQ(tmux.Capture(), "┌──┐\n│  │ RED BRIGHT\n└──┘\n\nready pid " + std::to_string(ProgramPid()) +
-                                "\n\nkey 1: scan 1E char 61 ext 0 (1)\n\n");
+                                " rows 25\n\nkey 1: scan 1E char 61 ext 0 (1)\n\n");
   tmux.Resize(80, 25);
   EXPECT_EQ(Press("b", 2), "scan 30 char 62 ext 0");
   std::string pane = tmux.Capture();
   EXPECT_NE(pane.find("┌──┐\n│  │ RED BRIGHT\n└──┘\n\nready pid"), std::string::npos) << pane;
 }
+
+struct RowsCase {
+  int terminalRows, screenRows;
+};
+
+class KeyEchoRows : public testing::TestWithParam<RowsCase> {};
+
+TEST_P(KeyEchoRows, TheTerminalsHeightAtStartIsTheScreensRowCount) {
+  TmuxSession tmux(GetParam().terminalRows);
+  tmux.Type(StartKeyEcho);
+  EXPECT_TRUE(tmux.WaitForText("rows " + std::to_string(GetParam().screenRows) + "\n")) << tmux.Capture();
+  tmux.Keys("C-c");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, KeyEchoRows,
+                         testing::Values(RowsCase{25, 25}, RowsCase{50, 50}, RowsCase{20, 24}, RowsCase{70, 60}));
 
 }  // namespace

@@ -16,11 +16,11 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-TmuxSession::TmuxSession() {
+TmuxSession::TmuxSession(int rows) {
   static std::atomic<int> sessions{0};
   std::string socket = "host-tests-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
   tmux_ = "LANG=C.UTF-8 tmux -u -f /dev/null -L " + socket + " ";
-  Run("new-session -d -x 80 -y 25 " + Quoted("PS1='$ ' exec sh"));
+  Run("new-session -d -x 80 -y " + std::to_string(rows) + " " + Quoted("PS1='$ ' exec sh"));
   WaitForText("$");
 }
 

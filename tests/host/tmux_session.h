@@ -1,5 +1,5 @@
 #pragma once
-// A private tmux server with one 80x25 session, for tests that need a real
+// A private tmux server with one session of 80 columns (25 rows unless asked), for tests that need a real
 // terminal (CI has none). Each session has its own socket, so tests can run in
 // parallel.
 #include <chrono>
@@ -8,7 +8,7 @@
 
 class TmuxSession {
  public:
-  TmuxSession();
+  explicit TmuxSession(int rows = 25);
   ~TmuxSession();
   // Types the text into the shell, then Enter.
   void Type(const std::string& line);

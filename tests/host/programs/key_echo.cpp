@@ -1,7 +1,7 @@
 // A small program for the terminal tests: it draws a box of line-drawing
 // characters and coloured cells straight into video memory, then shows each
 // keystroke it reads (scan code, character, extended flag) until Ctrl-Break.
-// After each key the cursor goes to row 9, column = the key's number; F3 hides
+// The ready line shows the BIOS row count. After each key the cursor goes to row 9, column = the key's number; F3 hides
 // it, F4 shows it as a block. It shows its process id for tests that signal it,
 // runs a child program on F2 that reads a line from the user, and crashes on F12
 // for tests of the terminal after a crash.
@@ -41,8 +41,8 @@ void DrawTestCard() {
   Put(1, 3, "\xC0\xC4\xC4\xD9", 0x1E);
   Put(6, 2, "RED", 0x4F);
   Put(10, 2, "BRIGHT", 0xE1);
-  char ready[32];
-  std::snprintf(ready, sizeof ready, "ready pid %d", int(getpid()));
+  char ready[48];
+  std::snprintf(ready, sizeof ready, "ready pid %d rows %d", int(getpid()), PeekByte(Ptr(BiosDataSegment, 0x84)) + 1);
   Put(1, 5, ready, 0x07);
 }
 
