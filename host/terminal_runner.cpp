@@ -18,7 +18,7 @@
 int RunInTerminal(int argc, char** argv, ProgramEntry program) {
   std::setlocale(LC_ALL, "");
   if (!OpenTerminalScreen()) {
-    std::fprintf(stderr, "%s: needs a terminal\n", argc > 0 ? argv[0] : "viewer");
+    std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "viewer", TerminalScreenProblem());
     return 1;
   }
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);

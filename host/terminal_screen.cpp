@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ FILE* terminalFile = nullptr;  // the terminal's stream, when it is not the stan
 int outputFd = STDOUT_FILENO;
 Byte emulatedRows = 25;
 bool utf8 = false;
+const char* problem = "";
 
 // What the terminal shows now, to draw only what changed.
 std::vector<Byte> shownCells;
@@ -67,13 +69,24 @@ bool SameVideoSetUp(const VideoState& a, const VideoState& b) {
 bool OpenTerminalScreen() { return OpenTerminalScreenOn(STDIN_FILENO, STDOUT_FILENO); }
 
 bool OpenTerminalScreenOn(int input, int output) {
-  if (!isatty(input) || !isatty(output)) return false;
+  if (!isatty(input) || !isatty(output)) {
+    problem = "needs a terminal";
+    return false;
+  }
+  // Checked first: ncurses leaks what it had set up when newterm fails.
+  int error = 0;
+  if (setupterm(nullptr, output, &error) != OK) {
+    problem = error == 0 ? "does not know this terminal type (TERM)" : "finds no terminal descriptions";
+    return false;
+  }
+  del_curterm(cur_term);
   CaptureShellTerminal(input, output);
   outputFd = output;
   bool standard = input == STDIN_FILENO && output == STDOUT_FILENO;
   terminalFile = standard ? nullptr : fdopen(dup(output), "r+");
   terminal = standard ? newterm(nullptr, stdout, stdin) : newterm(nullptr, terminalFile, terminalFile);
   if (!terminal) {
+    problem = "cannot set up the terminal";
     RemoveTerminalSignalHandlers();
     if (terminalFile) fclose(terminalFile);
     terminalFile = nullptr;
@@ -101,6 +114,8 @@ bool OpenTerminalScreenOn(int input, int output) {
   return true;
 }
 
+const char* TerminalScreenProblem() { return problem; }
+
 Byte TerminalScreenRows() { return emulatedRows; }
 
 void PresentTerminalScreen() {
@@ -116,14 +131,14 @@ void PresentTerminalScreen() {
   const Byte* cells = HostAddress(Ptr(v.segment, 0));
   bool all = redrawAll || !SameVideoSetUp(v, shownVideo) || shownCells.size() != bytes;
   bool monochrome = v.mode == 7;
-  int rows = std::min<int>(v.rows, LINES), columns = std::min(Columns, COLS);
+  int visibleRows = std::min<int>(v.rows, LINES), visibleColumns = std::min(Columns, COLS);
   bool changed = all || requests.repaint;
   if (all) erase();
-  for (int row = 0; row < rows; ++row) {
+  for (int row = 0; row < visibleRows; ++row) {
     const Byte* line = cells + row * Columns * 2;
     if (!all && std::memcmp(line, shownCells.data() + row * Columns * 2, Columns * 2) == 0) continue;
     changed = true;
-    for (int column = 0; column < columns; ++column) {
+    for (int column = 0; column < visibleColumns; ++column) {
       std::size_t at = std::size_t(column) * 2;
       if (all || std::memcmp(line + at, shownCells.data() + row * Columns * 2 + at, 2) != 0)
         DrawCell(row, column, line[at], line[at + 1], monochrome, v.blinking);

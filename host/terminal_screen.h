@@ -8,10 +8,12 @@
 #include "platform/types.h"
 
 // Takes over the terminal (alternate screen, raw keys, no echo). False when
-// standard input and output are not a terminal ncurses can drive.
+// standard input and output are not a terminal ncurses can drive; then
+// TerminalScreenProblem says why.
 bool OpenTerminalScreen();
 // The same on another terminal (the standard streams stay as they are).
 bool OpenTerminalScreenOn(int input, int output);
+const char* TerminalScreenProblem();
 // The emulated row count for the terminal's height at start-up.
 Byte TerminalScreenRows();
 // Draws video memory as it stands, changing only what differs from the last draw.

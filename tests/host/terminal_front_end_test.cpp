@@ -160,6 +160,24 @@ TEST_F(KeyEchoInTmux, AResizeDrawsTheScreenAgainClipped) {
   EXPECT_NE(pane.find("┌──┐\n│  │ RED BRIGHT\n└──┘\n\nready pid"), std::string::npos) << pane;
 }
 
+TEST(KeyEchoWithoutATerminal, EndsWithOneAndSaysWhy) {
+  struct Case {
+    std::string command, message;
+  } cases[] = {
+      {std::string("TERM=nonexistent ") + KEY_ECHO_PROGRAM, "does not know this terminal type (TERM)"},
+      {std::string(KEY_ECHO_PROGRAM) + " </dev/null", "needs a terminal"},
+  };
+  for (const auto& c : cases) {
+    TmuxSession tmux;
+    tmux.Type(c.command + "; echo EXIT=$?");
+    // The lines are joined: a long program path wraps the message.
+    EXPECT_TRUE(tmux.WaitFor([&](std::string pane) {
+      std::erase(pane, '\n');
+      return pane.find(": " + c.message + "EXIT=1") != std::string::npos;
+    })) << tmux.Capture();
+  }
+}
+
 struct RowsCase {
   int terminalRows, screenRows;
 };
