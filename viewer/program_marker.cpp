@@ -12,7 +12,7 @@ void ParseProgramMarker(String& lineText, ShortString<80>& argumentText) {
   argumentText = "";
   std::string_view rest = lineText.View().substr(std::min<std::size_t>(3, lineText.Length()));
   std::size_t start = rest.find_first_not_of(' ');
-  rest = start == std::string_view::npos ? std::string_view() : rest.substr(start);
+  rest = start == std::string_view::npos ? std::string_view("") : rest.substr(start);
   rest = rest.substr(0, rest.find(']'));
   std::string_view marker = rest.substr(0, MarkerTextLimit);
 
@@ -21,7 +21,7 @@ void ParseProgramMarker(String& lineText, ShortString<80>& argumentText) {
   if (blank != std::string_view::npos) {
     std::string_view arguments = marker.substr(blank);
     std::size_t first = arguments.find_first_not_of(' ');
-    argumentText = first == std::string_view::npos ? std::string_view() : arguments.substr(first);
+    argumentText = first == std::string_view::npos ? std::string_view("") : arguments.substr(first);
   }
   lineText = UpcaseString(String(name));
 }
