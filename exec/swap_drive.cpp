@@ -29,6 +29,7 @@ bool DefaultDriveIsFixed() {
   Registers regs;
   regs.ax = 0x1B00;
   MsDos(regs);
+  if (regs.al() == 0xFF) return false;  // an invalid drive: DS:BX points at nothing
   return PeekByte(Ptr(regs.ds, regs.bx)) == FixedDiskMedia;
 }
 

@@ -206,6 +206,18 @@ TEST_F(LauncherTest, SwapFileGoesToAFixedDiskAndTheCurrentDriveStays) {
   }
 }
 
+TEST_F(LauncherTest, DefaultDriveIsFixedByItsMediaDescriptor) {
+  AddDrive('A', false);
+  AddDrive('E', true);
+  config.drives.back().hostRoot = (root / "missing").string();
+  Start();
+  for (auto [drive, fixed] : {std::pair{"D:", true}, std::pair{"A:", false}, std::pair{"E:", false}}) {
+    ChDir(drive);
+    ASSERT_EQ(IOResult(), 0) << drive;
+    EXPECT_EQ(DefaultDriveIsFixed(), fixed) << drive;
+  }
+}
+
 TEST_F(LauncherTest, SwapNameDigitStepsOverFilesLeftBehindAndKeepsItsValue) {
   MakeFile("D/WORK/TOOL.COM");
   MakeFile("D/zqswap1.$$$");  // left behind by a run that ended at once
