@@ -42,7 +42,7 @@ bool PrintLine(LineNumber n) {
   LineText(n, LineBuffer, true);
   if (FindText(ScreenOnlyMarker, LineBuffer) == 1) return true;
   String text = MarginText + LineBuffer;
-  for (Byte i = 1; i <= text.Length(); ++i) {
+  for (Word i = 1; i <= text.Length(); ++i) {
     PrintChar(text[i], n);
     if (PrintJobEnded) return false;
   }

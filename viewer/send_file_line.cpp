@@ -3,7 +3,7 @@
 
 String SendFileLine(const String& text) {
   String written;
-  for (Byte i = 1; i <= text.Length(); ++i) {
+  for (Word i = 1; i <= text.Length(); ++i) {
     Byte c = text[i];
     switch (c) {
       case 0x03: case 0x06: case 0x10: written.Append('<'); break;
