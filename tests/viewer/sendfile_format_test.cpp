@@ -1,0 +1,101 @@
+// The text file of the send-to-file command, byte for byte.
+#include <gtest/gtest.h>
+
+#include "print_runs.h"
+#include "tests/support/fixture_modules.h"
+
+namespace {
+
+// T, the range, the name typed, Enter.
+std::vector<Word> SendTo(const std::string& name, Word range = Key::Char('w')) {
+  return Keys({{Key::Char('t'), range}, Typed(name), {Key::Enter}});
+}
+
+TEST(SendFileFormat, EveryKindOfLine) {
+  ModuleSpec spec;
+  spec.indent = 3;
+  spec.lines = {
+      "Plain",
+      "\x06" "bold\x05 \x10italic\x11 \x03under\x04",
+      "a\tb",
+      "form\x0C" "feed",
+      "~",
+      "[X:PROG ARG]Run it",
+      "-C-screen only",
+      "",
+      "\x01\xDA\xC4\xBF page~mark",
+      std::string(254, 'x'),
+  };
+  ScratchFolder folder;
+  OutputRun run = RunWithOutputs(BuildModule(spec), SendTo("out.txt"), folder);
+  EXPECT_EQ(FileBytes(folder.DriveC() / "out.txt"),
+            "\r\n\r\n"
+            "   Plain\r\n"
+            "   <bold> <italic> <under>\r\n"
+            "   a        b\r\n"
+            "   form feed\r\n"
+            "   \r\n"
+            "   [X:PROG ARG]Run it\r\n"
+            "   \r\n"
+            "   \xDA\xC4\xBF pagemark\r\n"
+            "   " + std::string(252, 'x') + "\r\n");
+}
+
+// The fixture's second section: the box, the program lines, and no trace of
+// its screen-only line.
+TEST(SendFileFormat, FixtureSection) {
+  ScratchFolder folder;
+  // Menu: Down and Enter open the second section; S takes its range.
+  std::vector<Word> keys = Keys({{Key::Down, Key::Enter}, SendTo("boxes.txt", Key::Char('s'))});
+  RunWithOutputs(FixtureModule(), keys, folder);
+  const std::string box(12, '\xC4');
+  EXPECT_EQ(FileBytes(folder.DriveC() / "boxes.txt"),
+            "\r\n\r\n"
+            "Boxes and programs\r\n"
+            "\xDA" + box + "\xBF\r\n"
+            "\xB3 C:\\>DIR    \xB3\r\n"
+            "\xC0" + box + "\xD9\r\n"
+            "[X:DIR /W]Press X to list the directory in wide form.\r\n"
+            "[X:  ECHO hello there]Press X to say hello.\r\n"
+            "The last line of the second section.\r\n"
+            "\r\n");
+}
+
+TEST(SendFileFormat, OnlyScreenOnlyLines) {
+  ModuleSpec spec;
+  spec.lines = {"-C-one", "-C-two"};
+  ScratchFolder folder;
+  RunWithOutputs(BuildModule(spec), SendTo("empty.txt"), folder);
+  EXPECT_EQ(FileBytes(folder.DriveC() / "empty.txt"), "\r\n\r\n");
+}
+
+// More than the 1024-byte buffer holds reaches the file whole.
+TEST(SendFileFormat, LongerThanTheBuffer) {
+  ModuleSpec spec;
+  std::string expected = "\r\n\r\n";
+  for (int n = 1; n <= 40; ++n) {
+    spec.lines.push_back("Line " + std::to_string(n) + std::string(60, '.'));
+    expected += spec.lines.back() + "\r\n";
+  }
+  ScratchFolder folder;
+  RunWithOutputs(BuildModule(spec), SendTo("long.txt"), folder);
+  EXPECT_EQ(FileBytes(folder.DriveC() / "long.txt"), expected);
+}
+
+// The next T offers the name as it was typed; the banner shows it upper-cased.
+TEST(SendFileFormat, NameKeptAsTypedAndBannerUpperCased) {
+  ModuleSpec spec;
+  spec.lines = {"One", "Two"};
+  ScratchFolder folder;
+  OutputRun run = RunWithOutputs(BuildModule(spec),
+                                 Keys({SendTo("Notes.txt"), {Key::Char('t'), Key::Char('w')}}), folder);
+  EXPECT_EQ(run.last.Text(25, 1, 31), " Filename to send to: Notes.txt");
+  bool bannerSeen = false;
+  for (const std::string& row : run.bottomRows) {
+    if (row.rfind(" . . . sending text to NOTES.TXT ", 0) == 0) bannerSeen = true;
+  }
+  EXPECT_TRUE(bannerSeen);
+  EXPECT_EQ(FileBytes(folder.DriveC() / "Notes.txt"), "\r\n\r\nOne\r\nTwo\r\n");
+}
+
+}  // namespace

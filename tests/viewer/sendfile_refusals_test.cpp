@@ -1,0 +1,132 @@
+// The send-to-file command before and while it writes: the overwrite
+// question, names that cannot be created, write errors and Esc.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "print_runs.h"
+
+namespace {
+
+const EmbeddedContent& TwoLines() {
+  static const EmbeddedContent& module = [] () -> const EmbeddedContent& {
+    ModuleSpec spec;
+    spec.lines = {"First", "Second"};
+    return BuildModule(spec);
+  }();
+  return module;
+}
+const std::string TwoLinesFile = "\r\n\r\nFirst\r\nSecond\r\n";
+
+std::vector<Word> SendTo(const std::string& name) {
+  return Keys({{Key::Char('t'), Key::Char('w')}, Typed(name), {Key::Enter}});
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string MessageOf(const OutputRun& run, std::size_t length) { return run.last.Text(25, 1, int(length)); }
+
+TEST(SendFileRefusals, ExistingFileAnswers) {
+  struct Case {
+    const char* name;
+    std::vector<Word> answer;
+    bool exists;
+    std::string content;
+  } cases[] = {
+      {"N", {Key::Char('n')}, true, "old content"},
+      {"Esc", {Key::Esc}, true, "old content"},
+      {"Y", {Key::Char('y')}, true, TwoLinesFile},
+      {"Enter", {Key::Enter}, true, TwoLinesFile},
+      // The create emptied the file and the cancel erased it.
+      {"Y then Esc", {Key::Char('y'), AtNextPoll, Key::Esc}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    WriteFile(folder.DriveC() / "OLD.TXT", "old content");
+    OutputRun run = RunWithOutputs(TwoLines(), Keys({SendTo("old.txt"), c.answer}), folder);
+    EXPECT_EQ(std::filesystem::exists(folder.DriveC() / "OLD.TXT"), c.exists);
+    if (c.exists) {
+      EXPECT_EQ(FileBytes(folder.DriveC() / "OLD.TXT"), c.content);
+    }
+    EXPECT_NE(run.last.Text(25).find("<Q>uit"), std::string::npos) << run.last.Text(25);
+  }
+}
+
+TEST(SendFileRefusals, QuestionOverTheStatusRow) {
+  ScratchFolder folder;
+  WriteFile(folder.DriveC() / "OLD.TXT", "old content");
+  OutputRun run = RunWithOutputs(TwoLines(), SendTo("old.txt"), folder);
+  EXPECT_EQ(MessageOf(run, 41), " File already exists, Overwrite? (Y/N) Y ");
+  EXPECT_EQ(run.last.video.cursorColumn, 39);  // on the Y, 0-based
+  EXPECT_FALSE(run.last.video.cursorHidden);
+}
+
+// Esc while a new file is written erases it too.
+TEST(SendFileRefusals, EscWhileWritingErasesANewFile) {
+  ScratchFolder folder;
+  RunWithOutputs(TwoLines(), Keys({SendTo("new.txt"), {AtNextPoll, Key::Esc}}), folder);
+  EXPECT_FALSE(std::filesystem::exists(folder.DriveC() / "new.txt"));
+}
+
+// A key other than Esc while the lines are written is dropped.
+TEST(SendFileRefusals, OtherKeysWhileWritingAreDropped) {
+  ScratchFolder folder;
+  OutputRun run = RunWithOutputs(
+      TwoLines(), Keys({SendTo("new.txt"), {AtNextPoll, Key::Char('x'), AtNextPoll, Key::Down}}),
+      folder);
+  EXPECT_EQ(FileBytes(folder.DriveC() / "new.txt"), TwoLinesFile);
+  EXPECT_NE(run.last.Text(25).find("<Q>uit"), std::string::npos) << run.last.Text(25);
+}
+
+TEST(SendFileRefusals, NamesThatCannotBeCreated) {
+  struct Case {
+    const char* typed;
+    bool readOnlyFileExists;
+  } cases[] = {
+      {"locked.txt", true},  // the question comes first, then the create fails
+      {"subdir", false},     // a directory: no question, the create fails
+      {"nope\\out.txt", false},
+      // An empty name creates nothing.
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.DriveC() / "subdir");
+    std::filesystem::path locked = folder.DriveC() / "locked.txt";
+    WriteFile(locked, "kept");
+    chmod(locked.c_str(), 0444);
+    std::vector<Word> keys = SendTo(c.typed);
+    if (c.readOnlyFileExists) keys.push_back(Key::Char('y'));
+    auto before = std::distance(std::filesystem::directory_iterator(folder.DriveC()), {});
+    OutputRun run = RunWithOutputs(TwoLines(), keys, folder);
+    std::string message = std::string("  Cannot create ") + c.typed + ".  Press Esc.  ";
+    EXPECT_EQ(MessageOf(run, message.size()), message);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.DriveC()), {}), before);
+    EXPECT_EQ(FileBytes(locked), "kept");
+  }
+}
+
+TEST(SendFileRefusals, FullDeviceIsAWriteError) {
+  ScratchFolder folder;
+  OutputRunOptions options;
+  options.moreDrives = {DriveConfig{'D', "/dev", false, "\\"}};
+  // The device exists, so the overwrite question comes first.
+  OutputRun run = RunWithOutputs(TwoLines(), Keys({SendTo("d:\\full"), {Key::Char('y')}}), folder, options);
+  EXPECT_EQ(MessageOf(run, 33), "  File write error.  Press Esc.  ");
+}
+
+// Esc at the message gives the status row back.
+TEST(SendFileRefusals, MessageWaitsForEsc) {
+  ScratchFolder folder;
+  OutputRun run = RunWithOutputs(TwoLines(), Keys({SendTo("nope\\out.txt"), {Key::Enter, Key::Esc}}),
+                                 folder);
+  EXPECT_NE(run.last.Text(25).find("<Q>uit"), std::string::npos) << run.last.Text(25);
+}
+
+}  // namespace
