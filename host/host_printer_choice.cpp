@@ -1,8 +1,24 @@
 #include "host/host_printer_choice.h"
 
+#include <memory>
+
+#include "host/host_clocks.h"
+#include "host/printer_device.h"
+#include "host/printer_queue.h"
 #include "host/test_printers.h"
 
+// A printer attached directly comes first, then the default print queue;
+// with neither, LPT1 has nothing attached.
 HostPrinter& ChooseHostPrinter() {
-  static NotReadyPrinter notReady;
-  return notReady;
+  static std::unique_ptr<HostPrinter> chosen;
+  static MonotonicClock clock;
+  if (chosen) return *chosen;
+  if (std::optional<std::string> device = WritablePrinterDevice()) {
+    chosen = std::make_unique<DevicePrinter>(*device);
+  } else if (std::optional<std::vector<std::string>> command = DefaultQueueCommand()) {
+    chosen = std::make_unique<QueuePrinter>(clock, std::move(*command));
+  } else {
+    chosen = std::make_unique<NotReadyPrinter>();
+  }
+  return *chosen;
 }

@@ -1,0 +1,30 @@
+#include "host/printer_queue.h"
+
+#include "host/test_printers.h"
+
+QueuePrinter::QueuePrinter(HostClock& clock, std::vector<std::string> jobCommand, unsigned idleMs)
+    : clock_(clock), command_(std::move(jobCommand)), idleNs_(std::uint64_t(idleMs) * 1'000'000) {}
+
+// A queue takes a job at any time.
+Byte QueuePrinter::Status() { return ReadyPrinterStatus; }
+
+bool QueuePrinter::Write(const Byte* bytes, std::size_t count) {
+  job_.append(reinterpret_cast<const char*>(bytes), count);
+  lastWriteNs_ = clock_.MonotonicNanoseconds();
+  return true;
+}
+
+void QueuePrinter::Idle() {
+  if (!job_.empty() && clock_.MonotonicNanoseconds() - lastWriteNs_ >= idleNs_) HandOver();
+}
+
+void QueuePrinter::Finish() {
+  if (!job_.empty()) HandOver();
+}
+
+// A job the queue refuses is dropped, as a print capture drops one whose
+// printer has gone: the program has no way to hear of it.
+void QueuePrinter::HandOver() {
+  RunWithInput(command_, job_);
+  job_.clear();
+}
