@@ -98,7 +98,6 @@ OutputRun RunWithOutputs(const EmbeddedContent& module, const std::vector<Word>&
     MainProgram();
   } catch (const KeysExhausted&) {
   } catch (const ProcessExit&) {
-    run.exited = true;
   }
   run.last = TakeScreenSnapshot();
   if (options.printerStatus == 0) run.printed = FileBytes(printerFile);

@@ -30,7 +30,6 @@ struct OutputRun {
   std::vector<std::string> bottomRows;  // the bottom row at every poll of the keyboard
   int beeps = 0;
   ScreenSnapshot last;  // the screen when the run ended or waited for a key
-  bool exited = false;
 };
 
 // In a script of RunWithOutputs, the key after this one arrives while the

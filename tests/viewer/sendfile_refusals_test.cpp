@@ -83,6 +83,16 @@ TEST(SendFileRefusals, OtherKeysWhileWritingAreDropped) {
   EXPECT_NE(run.last.Text(25).find("<Q>uit"), std::string::npos) << run.last.Text(25);
 }
 
+// A read-only file opens for reading, so the question comes before the create fails.
+TEST(SendFileRefusals, ReadOnlyFileIsAskedAbout) {
+  ScratchFolder folder;
+  std::filesystem::path locked = folder.DriveC() / "locked.txt";
+  WriteFile(locked, "kept");
+  chmod(locked.c_str(), 0444);
+  OutputRun run = RunWithOutputs(TwoLines(), SendTo("locked.txt"), folder);
+  EXPECT_EQ(MessageOf(run, 41), " File already exists, Overwrite? (Y/N) Y ");
+}
+
 TEST(SendFileRefusals, NamesThatCannotBeCreated) {
   struct Case {
     const char* typed;
