@@ -25,13 +25,6 @@ void AskOptions() {
   AltLineDrawing = alternative ? 1 : 0;
 }
 
-// True when the reader pressed a plain Esc; any other key is dropped.
-bool EscPressed() {
-  if (!KeyPressed()) return false;
-  Byte key = GetKey();
-  return key == 27 && ExtendedKey == 0;
-}
-
 // False when the job ended inside it.
 bool PrintLine(LineNumber n) {
   if (LinesOnPage == Word(PageLength - HeaderAndFooterLines)) {
@@ -81,7 +74,7 @@ void PrintManuscript() {
   PrintPageHeader();
 
   for (LongInt n = RangeFirstLine; n <= RangeLastLine; ++n) {
-    if (EscPressed()) {
+    if (EscWaiting()) {
       DrawStatusRows();
       return;
     }

@@ -29,6 +29,10 @@ void SendPageEnd();
 void PageChange();
 void PrintChar(Byte c, LineNumber line);
 
+// True when a plain Esc was waiting; any other waiting key is read and dropped.
+// Printing and send to file test for it before or after each line.
+bool EscWaiting();
+
 // The printer-type question; false when it was cancelled.
 bool AskPrinterType();
 // The range and page-length questions until a page length is accepted; false

@@ -8,6 +8,7 @@
 #include "screen/strings.h"
 #include "screen/video.h"
 #include "viewer/colour_schemes.h"
+#include "viewer/printing.h"
 #include "viewer/prompts.h"
 #include "viewer/search.h"
 #include "viewer/start_up.h"
@@ -53,12 +54,6 @@ void CancelAndErase() {
   DrawTextArea();
 }
 
-bool EscPressed() {
-  if (!KeyPressed()) return false;
-  Byte key = GetKey();
-  return key == 27 && ExtendedKey == 0;
-}
-
 void ReportCannotCreate() {
   ShowMessageWaitEsc("Cannot create " + LastSendFileName);
   DrawStatusRows();
@@ -74,7 +69,7 @@ LineOutcome WriteRangeLine() {
   bool failed = LastIoFailed != 0;
   WriteLineEnd();
   failed = failed || LastIoFailed != 0;
-  if (EscPressed()) return LineOutcome::Cancelled;
+  if (EscWaiting()) return LineOutcome::Cancelled;
   return failed ? LineOutcome::Failed : LineOutcome::Written;
 }
 

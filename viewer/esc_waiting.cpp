@@ -1,0 +1,10 @@
+// The test for Esc between the lines of a print job or a file being written.
+#include "platform/console.h"
+#include "screen/input.h"
+#include "viewer/printing.h"
+
+bool EscWaiting() {
+  if (!KeyPressed()) return false;
+  Byte key = GetKey();
+  return key == 27 && ExtendedKey == 0;
+}
