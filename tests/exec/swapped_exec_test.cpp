@@ -170,7 +170,9 @@ TEST_F(SwappedExecTest, FailedSwapOutRunsNothingAndLeavesTheViewerAsItWas) {
     processes.runs = 0;
     Start();
     MakeChild();
-    if (!c.noSpace) ASSERT_TRUE(PrepareSwapSpace(FromLinear(Linear(SwapRegionStart()) + 40000), "D:\\zqswap1.$$$"));
+    if (!c.noSpace) {
+      ASSERT_TRUE(PrepareSwapSpace(FromLinear(Linear(SwapRegionStart()) + 40000), "D:\\zqswap1.$$$"));
+    }
     std::vector<Byte> before = RegionBytes(40000);
     Word blockBefore = ViewerBlockParagraphs();
     files.failWrites = c.failWrites;

@@ -62,7 +62,9 @@ TEST_P(InfoBoxShown, FramesTheCentredLinesAndLeavesTheRestOfThePage) {
         EXPECT_EQ(box.Attr(col, row), page.Attr(col, row)) << col;
       }
     }
-    if (boxRow) EXPECT_EQ(box.Text(row, 8, 72), ExpectedBoxRow(row, c.infoLines));
+    if (boxRow) {
+      EXPECT_EQ(box.Text(row, 8, 72), ExpectedBoxRow(row, c.infoLines));
+    }
   }
 }
 
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BoxCase{"ColourTenLines", AdapterProfile::Vga, TenInfoLines, 0x1F},
                     BoxCase{"MonochromeTenLines", AdapterProfile::Mda, TenInfoLines, 0x07},
                     BoxCase{"NoLines", AdapterProfile::Vga, {}, 0x1F}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(InfoBoxShown, OneCharacterStandsInColumn40AndFiftyEightFillColumns11To68) {
   const ScreenSnapshot box = RunOn(InfoModule(TenInfoLines), {Key::Char('I')}).screen;

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ColourCase{"CgaScheme3", 3, AdapterProfile::Cga, 0x4F, 0x70, 0x4E, 0x4F},
                     ColourCase{"MonochromeScheme2", 2, AdapterProfile::Mda, 0x0F, 0x70, 0x0E, 0x07},
                     ColourCase{"MonochromeScheme5", 5, AdapterProfile::Mda, 0x0F, 0x70, 0x0E, 0x07}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 // The replacement is written into the record in memory, on colour screens only.
 TEST(MenuColours, OutOfRangeSchemeBecomes1InTheRecord) {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{"FiftySixDownWraps", 56, {Key::End, Key::Down}, 1},
         BarCase{"AltF4IsLeft", 56, {Key::AltF4}, 39},
         BarCase{"AltF6IsRight", 56, {Key::AltF6}, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(MenuEnter, JumpsToTheChosenSection) {
   const ScreenSnapshot s = RunOn(BuildModule(SectionModule(9, 10)), Keys({ToItem(5), {Key::Enter}})).screen;

@@ -24,8 +24,12 @@ void ExpectLayout(const ScreenSnapshot& screen, const MenuLayoutCase& c) {
     const ItemPlace& p = places[i - 1];
     SCOPED_TRACE("item " + std::to_string(i));
     EXPECT_EQ(screen.Text(p.row, p.x, p.x + shown - 1), SectionTitle(i, c.titleWidth).substr(0, shown));
-    if (p.x > 2 && !columnStartsAt(p.x - shown)) EXPECT_EQ(screen.Char(p.x - 1, p.row), ' ');
-    if (p.x + shown < 80 && !columnStartsAt(p.x + shown)) EXPECT_EQ(screen.Char(p.x + shown, p.row), ' ');
+    if (p.x > 2 && !columnStartsAt(p.x - shown)) {
+      EXPECT_EQ(screen.Char(p.x - 1, p.row), ' ');
+    }
+    if (p.x + shown < 80 && !columnStartsAt(p.x + shown)) {
+      EXPECT_EQ(screen.Char(p.x + shown, p.row), ' ');
+    }
     EXPECT_EQ(screen.Attr(p.x, p.row), i == 1 ? SelectedAttr : ItemAttr);
   }
 }
@@ -40,9 +44,9 @@ TEST_P(MenuLayout, PlacesEveryTitleByTheSectionCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SectionCounts, MenuLayout, testing::ValuesIn(MenuLayoutCases()),
-                         [](const auto& info) {
-                           return "N" + std::to_string(info.param.sections) + "W" +
-                                  std::to_string(info.param.titleWidth);
+                         [](const auto& param) {
+                           return "N" + std::to_string(param.param.sections) + "W" +
+                                  std::to_string(param.param.titleWidth);
                          });
 
 const std::string Footer = " Select with arrow keys, Enter to accept, Esc to cancel, Q to quit ";

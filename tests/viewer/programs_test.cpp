@@ -143,7 +143,9 @@ TEST(ProgramList, SeveralProgramLinesGetTheBarWhichWrapsAndIgnoresOtherKeys) {
     EXPECT_EQ(BarRow(s), c.barRow) << c.what;
     for (int row = 2; row <= 24; ++row) {
       EXPECT_EQ(s.Text(row), plain.screen.Text(row)) << c.what << " row " << row;  // the bar keeps the characters
-      if (row != c.barRow) EXPECT_EQ(RowAttrs(s, row), RowAttrs(plain.screen, row)) << c.what << " row " << row;
+      if (row != c.barRow) {
+        EXPECT_EQ(RowAttrs(s, row), RowAttrs(plain.screen, row)) << c.what << " row " << row;
+      }
     }
   }
 }

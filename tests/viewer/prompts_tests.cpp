@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {F1, Key::Up, Key::Del, Key::Extended(0x43), Key::Extended(0x57), Key::Char('x'),
                    Key::Char('w')},
                   40, 0, 1, 94}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AskOutputScope, WithoutSectionStartsTheSectionIsTheWholeManuscript) {
   for (Word key : {Key::Enter, Key::Char('s')}) {
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InputCase{"DownEndsLikeEnter", Keys({Typed("a"), {Key::Down}}), "a", 0x50},
                     InputCase{"AtMost37Characters", Keys({Times(40, Key::Char('z')), {Key::Enter}}),
                               std::string(37, 'z'), 13}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 // --- AskYesNo ---------------------------------------------------------------
 
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                               false,
                               {Key::Esc, F1, Key::Extended(0x59), Key::Char('x'), Key::Char('Y')},
                               true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AskYesNo, ShowsYForTrue) {
   StartViewerHere(ThreeSections(), {Key::Esc});

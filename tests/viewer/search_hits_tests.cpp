@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"AcrossTheMarkersEnd", Find("arg]sho"), 400, 12, "shown text", 1, 3},
         HitCase{"BeyondColumn80", Find("kilo"), 420, 12, "Line 0420 xxx", 0, 0},
         HitCase{"LastLine", Find("echo"), 500, 12, "Line 0500 echo", 11, 14}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SearchHit, LastLineLeavesBlankRowsBelow) {
   const ScreenSnapshot s = RunOn(SearchModule(), Find("echo")).screen;

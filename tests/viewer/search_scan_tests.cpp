@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Keys({Find("s01 l50"), {Key::Char('r')}, Find("nothing here")}),
                     "- Repeat (global) search unsuccessful -", 21, "- Global search unsuccessful -",
                     26}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SearchFailed, EmptyTextFindsNothingAndCannotBeRepeated) {
   WatchedRun run = RunWatched(ShortModule(), Keys({Find(""), {Key::Char('r'), Key::Enter}}));
