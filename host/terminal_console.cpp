@@ -13,7 +13,7 @@
 namespace {
 
 // How long the rest of a key's sequence may take after its ESC: terminals send a
-// sequence in one piece, so this only tells the Esc key from the start of one.
+// sequence all at once, so this only tells the Esc key from the start of one.
 constexpr int EscapeSequenceMs = 15;
 
 void Deliver(const std::vector<KeyEvent>& events) {

@@ -9,10 +9,10 @@ namespace {
 using namespace Key;
 
 const EmbeddedContent& ColourModule() {
-  ModuleSpec spec;
-  spec.lines = {"\x06" "highlighted\x05", "plain"};
-  spec.colourScheme = 5;
-  static const EmbeddedContent& module = BuildModule(spec);
+  ModulePlan plan;
+  plan.lines = {"\x06" "highlighted\x05", "plain"};
+  plan.colourScheme = 5;
+  static const EmbeddedContent& module = BuildModule(plan);
   return module;
 }
 

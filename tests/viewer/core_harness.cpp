@@ -34,35 +34,35 @@ int RulerColumn(Byte b) { return b > '~' ? b - 0x21 : b - 0x20; }
 
 }  // namespace
 
-const EmbeddedContent& BuildModule(const ModuleSpec& spec) {
+const EmbeddedContent& BuildModule(const ModulePlan& plan) {
   BuiltModule& m = Modules().emplace_back();
   auto* record = reinterpret_cast<IndexRecord*>(m.index.data());
   record->Reserved0 = 2;
-  record->Indent = spec.indent;
-  record->ColourScheme = spec.colourScheme;
-  record->ModuleLabel.Assign(spec.label);
+  record->Indent = plan.indent;
+  record->ColourScheme = plan.colourScheme;
+  record->ModuleLabel.Assign(plan.label);
   record->BannerLineCount = 0;
   record->MenuColourScheme = 1;
-  record->SectionCount = Byte(spec.sections.size());
-  record->SectionStartCount = Byte(spec.sections.size());
-  for (std::size_t i = 0; i < spec.sections.size(); ++i) {
-    record->SectionTitles[i].Assign(spec.sections[i].second);
-    record->SectionStarts[i] = spec.sections[i].first;
+  record->SectionCount = Byte(plan.sections.size());
+  record->SectionStartCount = Byte(plan.sections.size());
+  for (std::size_t i = 0; i < plan.sections.size(); ++i) {
+    record->SectionTitles[i].Assign(plan.sections[i].second);
+    record->SectionStarts[i] = plan.sections[i].first;
   }
-  record->TextCodesFlag = spec.textCodesFlag;
+  record->TextCodesFlag = plan.textCodesFlag;
   record->InfoLineCount = 0;
-  record->OutputPermission = spec.outputPermission;
+  record->OutputPermission = plan.outputPermission;
 
-  LineNumber bank1Last = spec.bank1LastLine ? spec.bank1LastLine : LineNumber(spec.lines.size());
+  LineNumber bank1Last = plan.bank1LastLine ? plan.bank1LastLine : LineNumber(plan.lines.size());
   record->BankLastLine[0] = bank1Last;
-  record->BankLastLine[1] = LineNumber(spec.lines.size());
+  record->BankLastLine[1] = LineNumber(plan.lines.size());
   for (int k = 2; k < BankLimitCount; ++k) record->BankLastLine[k] = 0;
-  record->LineTable[0] = LineNumber(spec.lines.size());
+  record->LineTable[0] = LineNumber(plan.lines.size());
   Word offset = 0;
-  for (std::size_t n = 1; n <= spec.lines.size(); ++n) {
+  for (std::size_t n = 1; n <= plan.lines.size(); ++n) {
     std::vector<Byte>& bank = n <= bank1Last ? m.bank1 : m.bank2;
     if (n == std::size_t(bank1Last) + 1) offset = 0;
-    const std::string& line = spec.lines[n - 1];
+    const std::string& line = plan.lines[n - 1];
     record->LineTable[n] = offset;
     std::memcpy(bank.data() + offset, line.data(), line.size());
     offset = Word(offset + line.size());
@@ -89,16 +89,16 @@ HeadlessResult RunOn(const EmbeddedContent& module, const std::vector<Word>& key
   return RunHeadless(run, MainProgram);
 }
 
-ModuleSpec KeyModule(int lineCount) {
-  ModuleSpec spec;
-  spec.textCodesFlag = 0;
+ModulePlan KeyModule(int lineCount) {
+  ModulePlan plan;
+  plan.textCodesFlag = 0;
   for (int n = 1; n <= lineCount; ++n) {
     std::string line = std::to_string(n);
     line.insert(0, 4 - line.size(), '0');
     for (int c = FirstRulerColumn; c <= LastRulerColumn; ++c) line.push_back(char(RulerByte(c)));
-    spec.lines.push_back(line);
+    plan.lines.push_back(line);
   }
-  return spec;
+  return plan;
 }
 
 int TopLineShown(const ScreenSnapshot& screen) { return std::stoi(screen.Text(2, 1, 4)); }

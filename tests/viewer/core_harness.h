@@ -12,7 +12,7 @@
 
 // A module whose lines are given as the bytes the bank holds (without the
 // carriage return), so that a test controls every byte a row is drawn from.
-struct ModuleSpec {
+struct ModulePlan {
   std::vector<std::string> lines;
   std::vector<std::pair<LineNumber, std::string>> sections;  // start line, title
   std::string label = "Core test module";
@@ -23,7 +23,7 @@ struct ModuleSpec {
   LineNumber bank1LastLine = 0;  // 0: every line in bank 1
 };
 // The blocks stay alive for the whole test program.
-const EmbeddedContent& BuildModule(const ModuleSpec& spec);
+const EmbeddedContent& BuildModule(const ModulePlan& plan);
 
 // Keystrokes as the BIOS hands them over: scan code << 8 | character.
 namespace Key {
@@ -49,7 +49,7 @@ HeadlessResult RunOn(const EmbeddedContent& module, const std::vector<Word>& key
 
 // The key module: line n opens with n in four digits, followed by a ruler whose
 // byte tells its source column, so the screen shows TopLine and HorizontalOffset.
-ModuleSpec KeyModule(int lineCount);
+ModulePlan KeyModule(int lineCount);
 int TopLineShown(const ScreenSnapshot& screen);
 int OffsetShown(const ScreenSnapshot& screen);
 

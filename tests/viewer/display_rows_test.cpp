@@ -31,11 +31,11 @@ class TextRow : public testing::TestWithParam<RowCase> {};
 
 TEST_P(TextRow, IsDrawnFromTheLineBytes) {
   const RowCase& c = GetParam();
-  ModuleSpec spec;
-  spec.lines = {c.line, "second"};
-  spec.indent = c.indent;
-  spec.textCodesFlag = c.textCodesFlag;
-  HeadlessResult result = RunOn(BuildModule(spec), Times(c.offset, Right));
+  ModulePlan plan;
+  plan.lines = {c.line, "second"};
+  plan.indent = c.indent;
+  plan.textCodesFlag = c.textCodesFlag;
+  HeadlessResult result = RunOn(BuildModule(plan), Times(c.offset, Right));
   ASSERT_FALSE(result.exited);
   ASSERT_EQ(c.shown.size(), 80u);
   EXPECT_EQ(result.screen.Text(2), c.shown);
@@ -108,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(TextArea, RowsBeyondTheLastLineAreBlankWithoutMarker) {
-  ModuleSpec spec;
-  spec.lines = {"abc"};
+  ModulePlan plan;
+  plan.lines = {"abc"};
   for (int offset : {0, 1}) {
-    HeadlessResult result = RunOn(BuildModule(spec), Times(offset, Right));
+    HeadlessResult result = RunOn(BuildModule(plan), Times(offset, Right));
     ASSERT_FALSE(result.exited);
     for (int row = 3; row <= 24; ++row) {
       EXPECT_EQ(result.screen.Text(row), Blanks(80)) << "row " << row;
@@ -121,10 +121,10 @@ TEST(TextArea, RowsBeyondTheLastLineAreBlankWithoutMarker) {
 }
 
 TEST(TextArea, ReadsLinesFromBothBanks) {
-  ModuleSpec spec;
-  spec.lines = {"first", "last of bank 1", "first of bank 2", "fourth"};
-  spec.bank1LastLine = 2;
-  HeadlessResult result = RunOn(BuildModule(spec), {});
+  ModulePlan plan;
+  plan.lines = {"first", "last of bank 1", "first of bank 2", "fourth"};
+  plan.bank1LastLine = 2;
+  HeadlessResult result = RunOn(BuildModule(plan), {});
   ASSERT_FALSE(result.exited);
   EXPECT_EQ(result.screen.Text(3), Row("last of bank 1"));
   EXPECT_EQ(result.screen.Text(4), Row("first of bank 2"));
@@ -134,9 +134,9 @@ TEST(TextArea, ReadsLinesFromBothBanks) {
 // Up and Down move the rows through the console and draw one row; the result
 // must be the screen that a full redraw at the same line gives.
 TEST(TextArea, ScrollingByOneLineMatchesAFullRedraw) {
-  ModuleSpec spec;
-  for (int n = 1; n <= 60; ++n) spec.lines.push_back("line " + std::to_string(n) + " \x06hi\x05 \t" + X(n));
-  const EmbeddedContent& module = BuildModule(spec);
+  ModulePlan plan;
+  for (int n = 1; n <= 60; ++n) plan.lines.push_back("line " + std::to_string(n) + " \x06hi\x05 \t" + X(n));
+  const EmbeddedContent& module = BuildModule(plan);
   struct Case {
     std::vector<Word> scrolled;
     std::vector<Word> redrawn;

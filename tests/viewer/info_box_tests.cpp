@@ -12,9 +12,9 @@ const std::vector<std::string> TenInfoLines = {
     "A", "", std::string(58, 'm'), "Line four", "5", "6", "7", "8", "9", "The tenth line"};
 
 const EmbeddedContent& InfoModule(const std::vector<std::string>& infoLines) {
-  ModuleSpec spec = SectionModule(1, 10, 30);
-  spec.lines[3] = "plain \x06highlighted\x05 plain";
-  return WithRecord(BuildModule(spec), [&](IndexRecord& r) {
+  ModulePlan plan = SectionModule(1, 10, 30);
+  plan.lines[3] = "plain \x06highlighted\x05 plain";
+  return WithRecord(BuildModule(plan), [&](IndexRecord& r) {
     r.InfoLineCount = Byte(infoLines.size());
     for (std::size_t i = 0; i < infoLines.size(); ++i) r.InfoLines[i] = infoLines[i];
   });

@@ -8,16 +8,16 @@ namespace {
 using namespace Key;
 
 const EmbeddedContent& OneSectionModule(Byte outputPermission = 3) {
-  ModuleSpec spec = KeyModule(40);
-  spec.sections = {{1, "Only section"}};
-  spec.outputPermission = outputPermission;
-  return BuildModule(spec);
+  ModulePlan plan = KeyModule(40);
+  plan.sections = {{1, "Only section"}};
+  plan.outputPermission = outputPermission;
+  return BuildModule(plan);
 }
 
 const EmbeddedContent& TwoSectionModule() {
-  ModuleSpec spec = KeyModule(40);
-  spec.sections = {{2, "First"}, {20, "Second"}};
-  return BuildModule(spec);
+  ModulePlan plan = KeyModule(40);
+  plan.sections = {{2, "First"}, {20, "Second"}};
+  return BuildModule(plan);
 }
 
 void ExpectScreenGivenBack(const HeadlessResult& result) {

@@ -10,9 +10,9 @@ using namespace Key;
 
 // Lines 30, 50 and 70 of 100 hold the text searched for.
 const EmbeddedContent& NeedleModule() {
-  ModuleSpec spec = KeyModule(100);
-  for (int n : {30, 50, 70}) spec.lines[std::size_t(n - 1)] = spec.lines[std::size_t(n - 1)].substr(0, 4) + " needle";
-  static const EmbeddedContent& module = BuildModule(spec);
+  ModulePlan plan = KeyModule(100);
+  for (int n : {30, 50, 70}) plan.lines[std::size_t(n - 1)] = plan.lines[std::size_t(n - 1)].substr(0, 4) + " needle";
+  static const EmbeddedContent& module = BuildModule(plan);
   return module;
 }
 

@@ -87,9 +87,9 @@ TEST(MenuEnter, JumpsToTheChosenSection) {
 }
 
 TEST(MenuEnter, SectionOnTheLastLineLeavesBlankRowsBelow) {
-  ModuleSpec spec = SectionModule(2, 10);
-  spec.lines.resize(spec.lines.size() - 2);  // section 2 keeps its first line only
-  const ScreenSnapshot s = RunOn(BuildModule(spec), {Key::End, Key::Enter}).screen;
+  ModulePlan plan = SectionModule(2, 10);
+  plan.lines.resize(plan.lines.size() - 2);  // section 2 keeps its first line only
+  const ScreenSnapshot s = RunOn(BuildModule(plan), {Key::End, Key::Enter}).screen;
   EXPECT_EQ(s.Text(2, 1, 7), SectionLine(2, 1));
   for (int row = 3; row <= 24; ++row) EXPECT_EQ(s.Text(row), std::string(80, ' ')) << row;
 }

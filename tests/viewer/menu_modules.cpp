@@ -27,15 +27,15 @@ std::string SectionLine(int section, int k) {
   return text;
 }
 
-ModuleSpec SectionModule(int sections, int titleWidth, int linesPerSection) {
-  ModuleSpec spec;
-  spec.lines.push_back("");
+ModulePlan SectionModule(int sections, int titleWidth, int linesPerSection) {
+  ModulePlan plan;
+  plan.lines.push_back("");
   for (int s = 1; s <= sections; ++s) {
-    spec.lines.push_back("~");
-    spec.sections.emplace_back(LineNumber(spec.lines.size() + 1), SectionTitle(s, titleWidth));
-    for (int k = 1; k <= linesPerSection; ++k) spec.lines.push_back(SectionLine(s, k));
+    plan.lines.push_back("~");
+    plan.sections.emplace_back(LineNumber(plan.lines.size() + 1), SectionTitle(s, titleWidth));
+    for (int k = 1; k <= linesPerSection; ++k) plan.lines.push_back(SectionLine(s, k));
   }
-  return spec;
+  return plan;
 }
 
 const EmbeddedContent& WithRecord(const EmbeddedContent& module,

@@ -12,7 +12,7 @@ std::string SectionTitle(int i, int width);
 // The first line of section i says "Snn L01"; line k of it "Snn Lkk".
 std::string SectionLine(int section, int k);
 // An empty line, then per section a "~" line and linesPerSection lines.
-ModuleSpec SectionModule(int sections, int titleWidth, int linesPerSection = 3);
+ModulePlan SectionModule(int sections, int titleWidth, int linesPerSection = 3);
 
 // A copy of the module whose record has been changed by edit; kept alive.
 const EmbeddedContent& WithRecord(const EmbeddedContent& module,

@@ -29,11 +29,11 @@ struct CountingPrinter : HostPrinter {
 // Every write reaches the printer at once and unchanged, end-of-file and form
 // feed bytes included.
 TEST(PrinterFile, RawModePassesEveryByteAtOnce) {
-  ModuleSpec spec;
-  spec.lines = {"Text"};
+  ModulePlan plan;
+  plan.lines = {"Text"};
   ResetMachine(MachineConfig{});
   InstallHeadlessHost({});
-  PlaceContentForTest(BuildModule(spec));
+  PlaceContentForTest(BuildModule(plan));
   CountingPrinter printer;
   HostServices services = Host();
   services.printer = &printer;

@@ -30,12 +30,12 @@ const std::string FixturePageOne =
 TEST(PrintJob, NotReadyPrinterRingsAndSendsNothing) {
   for (Byte status : {Byte(0x10), Byte(0xB0), Byte(0x98), Byte(0x80), Byte(0x08)}) {
     SCOPED_TRACE(int(status));
-    ModuleSpec spec;
-    spec.lines = {"Text"};
+    ModulePlan plan;
+    plan.lines = {"Text"};
     ScratchFolder folder;
     OutputRunOptions options;
     options.printerStatus = status;
-    OutputRun run = RunWithOutputs(BuildModule(spec), {Key::Char('p')}, folder, options);
+    OutputRun run = RunWithOutputs(BuildModule(plan), {Key::Char('p')}, folder, options);
     EXPECT_EQ(run.beeps, 1);
     EXPECT_EQ(run.last.Text(25, 1, 34), "  Printer not ready.  Press Esc.  ");
     EXPECT_EQ(run.printed, "");
@@ -44,12 +44,12 @@ TEST(PrintJob, NotReadyPrinterRingsAndSendsNothing) {
 
 // Bits 0, 1, 2 and 6 of the status are ignored.
 TEST(PrintJob, ReadyPrinterWhateverTheIgnoredBits) {
-  ModuleSpec spec;
-  spec.lines = {"Text"};
+  ModulePlan plan;
+  plan.lines = {"Text"};
   ScratchFolder folder;
   OutputRunOptions options;
   options.printerStatus = 0xD7;
-  OutputRun run = RunWithOutputs(BuildModule(spec), {Key::Char('p')}, folder, options);
+  OutputRun run = RunWithOutputs(BuildModule(plan), {Key::Char('p')}, folder, options);
   EXPECT_EQ(run.beeps, 0);
   EXPECT_EQ(run.last.Text(25, 1, 73),
             " <H>ewlett Packard laser compatible or <E>pson dot matrix compatible ? E ");
@@ -89,15 +89,15 @@ TEST(PrintJob, PageLengthAnswers) {
   };
   for (const PageLengthCase& c : cases) {
     SCOPED_TRACE(c.answer);
-    ModuleSpec spec;
-    spec.lines = {"Text"};
+    ModulePlan plan;
+    plan.lines = {"Text"};
     ScratchFolder folder;
     // An accepted answer is followed by the two options; a refused one brings
     // the range question back, and the run ends at the next page-length prompt.
     bool accepted = *c.printed != '\0';
     std::vector<Word> keys = Keys({{Key::Char('p'), Key::Char('h'), Key::Char('w')}, Typed(c.answer),
                                    Times(accepted ? 3 : 2, Key::Enter)});
-    OutputRun run = RunWithOutputs(BuildModule(spec), keys, folder);
+    OutputRun run = RunWithOutputs(BuildModule(plan), keys, folder);
     if (accepted) {
       EXPECT_EQ(run.printed.substr(0, std::string(c.printed).size()), c.printed);
     } else {
@@ -110,8 +110,8 @@ TEST(PrintJob, PageLengthAnswers) {
 
 // An empty answer is no number: 66 comes back as the default and is taken.
 TEST(PrintJob, EmptyPageLengthFallsBackTo66) {
-  ModuleSpec spec;
-  spec.lines = {"Text"};
+  ModulePlan plan;
+  plan.lines = {"Text"};
   ScratchFolder folder;
   std::vector<Word> keys = {Key::Char('p'), Key::Char('h'), Key::Char('w'), Key::Char('4'),
                             Key::Char('0'), Key::Char('0'), Key::Enter,
@@ -119,7 +119,7 @@ TEST(PrintJob, EmptyPageLengthFallsBackTo66) {
                             Key::Enter, 0x0E08, 0x0E08, 0x0E08, Key::Enter,
                             // no number: 66 is offered and taken.
                             Key::Enter, Key::Enter, Key::Enter, Key::Enter};
-  OutputRun run = RunWithOutputs(BuildModule(spec), keys, folder);
+  OutputRun run = RunWithOutputs(BuildModule(plan), keys, folder);
   EXPECT_EQ(run.printed, "\x1B&l66P" + PageHeader(1) + "Text\r\n" + LineEnds(66 - 6 - 1));
 }
 
@@ -165,9 +165,9 @@ TEST(PrintJob, EscMidJobStopsWithoutFill) {
 }
 
 TEST(PrintJob, AlternativeLineDrawing) {
-  ModuleSpec spec;
+  ModulePlan plan;
   // Raw lines: the bytes are taken as they stand.
-  spec.lines = {"\x01\xDA\xC4\xC2\xBF\xC9\xCD\xCB\xBB",
+  plan.lines = {"\x01\xDA\xC4\xC2\xBF\xC9\xCD\xCB\xBB",
                 "\x01\xB3 \xBA\xC3\xC5\xB4\xCC\xCE\xB9",
                 "\x01\xC0\xC1\xD9\xC8\xCA\xBC\xB5\xD1"};
   const std::string lineDrawn = "\xDA\xC4\xC2\xBF\xC9\xCD\xCB\xBB\r\n"
@@ -183,7 +183,7 @@ TEST(PrintJob, AlternativeLineDrawing) {
   for (const auto& c : cases) {
     ScratchFolder folder;
     OutputRun run = RunWithOutputs(
-        BuildModule(spec), {Key::Char('p'), Key::Char('e'), Key::Char('w'), Key::Enter, Key::Enter, c.answer},
+        BuildModule(plan), {Key::Char('p'), Key::Char('e'), Key::Char('w'), Key::Enter, Key::Enter, c.answer},
         folder);
     EXPECT_EQ(run.printed, "\x1B" "C" "\x42" + PageHeader(1) + c.text + LineEnds(66 - 6 - 3));
   }
@@ -191,11 +191,11 @@ TEST(PrintJob, AlternativeLineDrawing) {
 
 // The answer to the line-drawing question is the next job's default.
 TEST(PrintJob, LineDrawingAnswerIsKept) {
-  ModuleSpec spec;
-  spec.lines = {"\x01\xC4"};
+  ModulePlan plan;
+  plan.lines = {"\x01\xC4"};
   ScratchFolder folder;
   std::vector<Word> job = {Key::Char('p'), Key::Char('e'), Key::Char('w'), Key::Enter, Key::Enter};
-  OutputRun run = RunWithOutputs(BuildModule(spec), Keys({job, {Key::Char('y')}, job, {Key::Enter}}),
+  OutputRun run = RunWithOutputs(BuildModule(plan), Keys({job, {Key::Char('y')}, job, {Key::Enter}}),
                                  folder);
   std::string one = "\x1B" "C" "\x42" + PageHeader(1) + "-\r\n" + LineEnds(66 - 6 - 1);
   EXPECT_EQ(run.printed, one + one);
@@ -206,11 +206,11 @@ TEST(PrintJob, EpsonPageLengthByte) {
   const std::pair<const char*, char> cases[] = {{"26", '\x1A'}, {"27", '\x1B'}};
   for (const auto& [answer, byte] : cases) {
     SCOPED_TRACE(answer);
-    ModuleSpec spec;
-    spec.lines = {"Text"};
+    ModulePlan plan;
+    plan.lines = {"Text"};
     ScratchFolder folder;
     OutputRun run = RunWithOutputs(
-        BuildModule(spec),
+        BuildModule(plan),
         Keys({{Key::Char('p'), Key::Char('e'), Key::Char('w')}, Typed(answer),
               {Key::Enter, Key::Enter, Key::Enter}}),
         folder);

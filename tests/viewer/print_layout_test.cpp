@@ -108,10 +108,10 @@ class PrintPages : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PrintPages, ByteForByte) {
   const LayoutCase& c = GetParam();
-  ModuleSpec spec;
-  spec.lines = c.lines;
+  ModulePlan plan;
+  plan.lines = c.lines;
   ScratchFolder folder;
-  OutputRun run = RunWithOutputs(BuildModule(spec), PrintWhole(c.printerType, c.pageLength), folder);
+  OutputRun run = RunWithOutputs(BuildModule(plan), PrintWhole(c.printerType, c.pageLength), folder);
   EXPECT_EQ(run.printed, c.expected);
 }
 
@@ -155,11 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The margin is printed before every line and passes through the translation;
 // the page number line has none.
 TEST(PrintLayout, MarginBeforeEveryLine) {
-  ModuleSpec spec;
-  spec.lines = {"One", ""};
-  spec.indent = 4;
+  ModulePlan plan;
+  plan.lines = {"One", ""};
+  plan.indent = 4;
   ScratchFolder folder;
-  OutputRun run = RunWithOutputs(BuildModule(spec), PrintWhole('e'), folder);
+  OutputRun run = RunWithOutputs(BuildModule(plan), PrintWhole('e'), folder);
   EXPECT_EQ(run.printed,
             "\x1B" "C" "\x42" + PageHeader(1) + "    One\r\n    \r\n" + LineEnds(66 - 6 - 2));
 }

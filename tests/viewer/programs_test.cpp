@@ -24,17 +24,17 @@ const std::string SelectPrompt =
 // 80) the one line 75.
 const EmbeddedContent& ProgramModule() {
   static const EmbeddedContent& module = [] () -> const EmbeddedContent& {
-    ModuleSpec spec;
-    spec.sections = {{1, "Programs"}};
-    for (int n = 1; n <= 80; ++n) spec.lines.push_back("Line " + std::to_string(n));
-    spec.lines[2] = "[X: hello.com three  a b ]Line 3 runs hello";
-    spec.lines[6] = "[X:HELLO.COM seven]Line 7 runs hello";
-    spec.lines[14] = "[X:   nothere]Line 15 runs what is not there";
-    spec.lines[29] = " [X:HELLO.COM]Line 30 has a blank first";
-    spec.lines[39] = "\x03[X:HELLO.COM]\x04Line 40 has a highlight first";
-    spec.lines[49] = "[X:hello.com 5 fifty]Line 50 runs hello";
-    spec.lines[74] = "[X: SUBDIR]Line 75 names a directory";
-    return BuildModule(spec);
+    ModulePlan plan;
+    plan.sections = {{1, "Programs"}};
+    for (int n = 1; n <= 80; ++n) plan.lines.push_back("Line " + std::to_string(n));
+    plan.lines[2] = "[X: hello.com three  a b ]Line 3 runs hello";
+    plan.lines[6] = "[X:HELLO.COM seven]Line 7 runs hello";
+    plan.lines[14] = "[X:   nothere]Line 15 runs what is not there";
+    plan.lines[29] = " [X:HELLO.COM]Line 30 has a blank first";
+    plan.lines[39] = "\x03[X:HELLO.COM]\x04Line 40 has a highlight first";
+    plan.lines[49] = "[X:hello.com 5 fifty]Line 50 runs hello";
+    plan.lines[74] = "[X: SUBDIR]Line 75 names a directory";
+    return BuildModule(plan);
   }();
   return module;
 }

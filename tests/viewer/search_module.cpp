@@ -36,10 +36,10 @@ std::string SearchLineText(int n) {
 
 const EmbeddedContent& SearchModule() {
   static const EmbeddedContent& module = []() -> const EmbeddedContent& {
-    ModuleSpec spec;
-    for (int n = 1; n <= 500; ++n) spec.lines.push_back(SearchLineText(n));
-    spec.sections.emplace_back(3, "Everything");
-    return BuildModule(spec);
+    ModulePlan plan;
+    for (int n = 1; n <= 500; ++n) plan.lines.push_back(SearchLineText(n));
+    plan.sections.emplace_back(3, "Everything");
+    return BuildModule(plan);
   }();
   return module;
 }

@@ -123,11 +123,11 @@ TEST(SearchFailed, EmptyTextFindsNothingAndCannotBeRepeated) {
 // A needle near the end: had the scan gone on, the view would have moved to it.
 const EmbeddedContent& LongModule() {
   static const EmbeddedContent& module = [] () -> const EmbeddedContent& {
-    ModuleSpec spec;
-    for (int n = 1; n <= 3500; ++n) spec.lines.push_back("Line " + std::to_string(n));
-    spec.lines[3400 - 1] = "Line 3400 needle";
-    spec.sections.emplace_back(3, "Long");
-    return BuildModule(spec);
+    ModulePlan plan;
+    for (int n = 1; n <= 3500; ++n) plan.lines.push_back("Line " + std::to_string(n));
+    plan.lines[3400 - 1] = "Line 3400 needle";
+    plan.sections.emplace_back(3, "Long");
+    return BuildModule(plan);
   }();
   return module;
 }

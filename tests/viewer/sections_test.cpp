@@ -12,19 +12,19 @@
 namespace {
 
 // Only the record is needed: it goes into conventional memory of a reset machine.
-void PlaceRecord(const ModuleSpec& spec) {
-  const EmbeddedContent& module = BuildModule(spec);
+void PlaceRecord(const ModulePlan& plan) {
+  const EmbeddedContent& module = BuildModule(plan);
   ResetMachine(MachineConfig{});
   IndexPtr = Ptr(0x2000, 0);
   std::memcpy(HostAddress(IndexPtr), module.indexRecord.data(), module.indexRecord.size());
   TotalLines = Index().LineTable[0];
 }
 
-ModuleSpec WithStarts(int lineCount, std::vector<LineNumber> starts) {
-  ModuleSpec spec;
-  spec.lines = std::vector<std::string>(std::size_t(lineCount), "x");
-  for (LineNumber s : starts) spec.sections.push_back({s, "Title"});
-  return spec;
+ModulePlan WithStarts(int lineCount, std::vector<LineNumber> starts) {
+  ModulePlan plan;
+  plan.lines = std::vector<std::string>(std::size_t(lineCount), "x");
+  for (LineNumber s : starts) plan.sections.push_back({s, "Title"});
+  return plan;
 }
 
 struct RangeCase {
@@ -57,12 +57,12 @@ TEST(SectionRange, NoSectionIsTheWholeManuscript) {
 }
 
 TEST(TitlePreparation, TrimsAndPadsToTheLongest) {
-  ModuleSpec spec = WithStarts(10, {1, 4, 7, 9});
-  spec.sections[0].second = "Alpha";
-  spec.sections[1].second = "Twelve chars        ";  // stored with 20 characters
-  spec.sections[2].second = "  Nine ch";
-  spec.sections[3].second = "     ";
-  PlaceRecord(spec);
+  ModulePlan plan = WithStarts(10, {1, 4, 7, 9});
+  plan.sections[0].second = "Alpha";
+  plan.sections[1].second = "Twelve chars        ";  // stored with 20 characters
+  plan.sections[2].second = "  Nine ch";
+  plan.sections[3].second = "     ";
+  PlaceRecord(plan);
   PadTitles();
   EXPECT_EQ(SectionTitleWidth, 12);
   EXPECT_EQ(Index().SectionTitles[0].Str(), "Alpha       ");

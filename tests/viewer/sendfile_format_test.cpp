@@ -12,9 +12,9 @@ std::vector<Word> SendTo(const std::string& name, Word range = Key::Char('w')) {
 }
 
 TEST(SendFileFormat, EveryKindOfLine) {
-  ModuleSpec spec;
-  spec.indent = 3;
-  spec.lines = {
+  ModulePlan plan;
+  plan.indent = 3;
+  plan.lines = {
       "Plain",
       "\x06" "bold\x05 \x10italic\x11 \x03under\x04",
       "a\tb",
@@ -27,7 +27,7 @@ TEST(SendFileFormat, EveryKindOfLine) {
       std::string(254, 'x'),
   };
   ScratchFolder folder;
-  OutputRun run = RunWithOutputs(BuildModule(spec), SendTo("out.txt"), folder);
+  OutputRun run = RunWithOutputs(BuildModule(plan), SendTo("out.txt"), folder);
   EXPECT_EQ(FileBytes(folder.DriveC() / "out.txt"),
             "\r\n\r\n"
             "   Plain\r\n"
@@ -62,32 +62,32 @@ TEST(SendFileFormat, FixtureSection) {
 }
 
 TEST(SendFileFormat, OnlyScreenOnlyLines) {
-  ModuleSpec spec;
-  spec.lines = {"-C-one", "-C-two"};
+  ModulePlan plan;
+  plan.lines = {"-C-one", "-C-two"};
   ScratchFolder folder;
-  RunWithOutputs(BuildModule(spec), SendTo("empty.txt"), folder);
+  RunWithOutputs(BuildModule(plan), SendTo("empty.txt"), folder);
   EXPECT_EQ(FileBytes(folder.DriveC() / "empty.txt"), "\r\n\r\n");
 }
 
 // More than the 1024-byte buffer holds reaches the file whole.
 TEST(SendFileFormat, LongerThanTheBuffer) {
-  ModuleSpec spec;
+  ModulePlan plan;
   std::string expected = "\r\n\r\n";
   for (int n = 1; n <= 40; ++n) {
-    spec.lines.push_back("Line " + std::to_string(n) + std::string(60, '.'));
-    expected += spec.lines.back() + "\r\n";
+    plan.lines.push_back("Line " + std::to_string(n) + std::string(60, '.'));
+    expected += plan.lines.back() + "\r\n";
   }
   ScratchFolder folder;
-  RunWithOutputs(BuildModule(spec), SendTo("long.txt"), folder);
+  RunWithOutputs(BuildModule(plan), SendTo("long.txt"), folder);
   EXPECT_EQ(FileBytes(folder.DriveC() / "long.txt"), expected);
 }
 
 // The next T offers the name as it was typed; the banner shows it upper-cased.
 TEST(SendFileFormat, NameKeptAsTypedAndBannerUpperCased) {
-  ModuleSpec spec;
-  spec.lines = {"One", "Two"};
+  ModulePlan plan;
+  plan.lines = {"One", "Two"};
   ScratchFolder folder;
-  OutputRun run = RunWithOutputs(BuildModule(spec),
+  OutputRun run = RunWithOutputs(BuildModule(plan),
                                  Keys({SendTo("Notes.txt"), {Key::Char('t'), Key::Char('w')}}), folder);
   EXPECT_EQ(run.last.Text(25, 1, 31), " Filename to send to: Notes.txt");
   bool bannerSeen = false;

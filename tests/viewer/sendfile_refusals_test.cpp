@@ -12,9 +12,9 @@ namespace {
 
 const EmbeddedContent& TwoLines() {
   static const EmbeddedContent& module = [] () -> const EmbeddedContent& {
-    ModuleSpec spec;
-    spec.lines = {"First", "Second"};
-    return BuildModule(spec);
+    ModulePlan plan;
+    plan.lines = {"First", "Second"};
+    return BuildModule(plan);
   }();
   return module;
 }

@@ -9,9 +9,9 @@ namespace {
 using namespace Key;
 
 const EmbeddedContent& LongModule() {
-  ModuleSpec spec;
-  for (int n = 1; n <= 100; ++n) spec.lines.push_back("Line " + std::to_string(n));
-  static const EmbeddedContent& module = BuildModule(spec);
+  ModulePlan plan;
+  for (int n = 1; n <= 100; ++n) plan.lines.push_back("Line " + std::to_string(n));
+  static const EmbeddedContent& module = BuildModule(plan);
   return module;
 }
 
@@ -78,13 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         AdapterCase{"Vga50Rows", AdapterProfile::Vga, 3, 50, 3, 50, false, 6, 7, 0x4F}),
     [](const auto& c) { return std::string(c.param.name); });
 
-ModuleSpec SectionsModule(int sectionCount) {
-  ModuleSpec spec;
-  for (int n = 1; n <= 60; ++n) spec.lines.push_back("Line " + std::to_string(n));
+ModulePlan SectionsModule(int sectionCount) {
+  ModulePlan plan;
+  for (int n = 1; n <= 60; ++n) plan.lines.push_back("Line " + std::to_string(n));
   for (int i = 0; i < sectionCount; ++i) {
-    spec.sections.push_back({LineNumber(3 + 10 * i), "Section " + std::to_string(i + 1)});
+    plan.sections.push_back({LineNumber(3 + 10 * i), "Section " + std::to_string(i + 1)});
   }
-  return spec;
+  return plan;
 }
 
 TEST(FirstScreen, IsThePageWithAtMostOneSection) {

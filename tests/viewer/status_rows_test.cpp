@@ -8,10 +8,10 @@ namespace {
 
 using namespace Key;
 
-ModuleSpec LinesModule(int count) {
-  ModuleSpec spec;
-  for (int n = 1; n <= count; ++n) spec.lines.push_back("x");
-  return spec;
+ModulePlan LinesModule(int count) {
+  ModulePlan plan;
+  for (int n = 1; n <= count; ++n) plan.lines.push_back("x");
+  return plan;
 }
 
 std::string OutputCommands(Byte permission) {
@@ -37,14 +37,14 @@ class StatusRows : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(StatusRows, AreDrawnCharacterByCharacter) {
   const StatusCase& c = GetParam();
-  ModuleSpec spec = LinesModule(184);
-  spec.label = "Module Label";
-  spec.outputPermission = c.outputPermission;
-  spec.sections = c.sections;
+  ModulePlan plan = LinesModule(184);
+  plan.label = "Module Label";
+  plan.outputPermission = c.outputPermission;
+  plan.sections = c.sections;
   // With two sections or more the viewer starts in the menu; Esc shows line 1.
   std::vector<Word> keys;
   if (c.sections.size() > 1) keys = {Esc};
-  HeadlessResult result = RunOn(BuildModule(spec), keys);
+  HeadlessResult result = RunOn(BuildModule(plan), keys);
   ASSERT_FALSE(result.exited);
 
   std::string top = "Module Label" + std::string(52, ' ');
@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SectionTitle, FollowsTheFirstLineOnTheScreen) {
-  ModuleSpec spec = LinesModule(60);
-  spec.sections = {{3, "One"}, {10, "Two"}, {20, "Three"}};
-  const EmbeddedContent& module = BuildModule(spec);
+  ModulePlan plan = LinesModule(60);
+  plan.sections = {{3, "One"}, {10, "Two"}, {20, "Three"}};
+  const EmbeddedContent& module = BuildModule(plan);
   struct Case {
     int downs;
     const char* title;
@@ -126,10 +126,10 @@ TEST(SectionTitle, FollowsTheFirstLineOnTheScreen) {
 }
 
 TEST(SectionTitle, CoversALongLabel) {
-  ModuleSpec spec = LinesModule(30);
-  spec.label = std::string(30, 'L');
-  spec.sections = {{1, std::string(40, 'T')}};
-  HeadlessResult result = RunOn(BuildModule(spec), {});
+  ModulePlan plan = LinesModule(30);
+  plan.label = std::string(30, 'L');
+  plan.sections = {{1, std::string(40, 'T')}};
+  HeadlessResult result = RunOn(BuildModule(plan), {});
   ASSERT_FALSE(result.exited);
   EXPECT_EQ(result.screen.Text(1, 1, 22), std::string(22, 'L'));
   EXPECT_EQ(result.screen.Text(1, 23, 64), "\x15-" + std::string(40, 'T'));

@@ -43,7 +43,7 @@ struct ProcessTest : DosTest {
 TEST_F(ProcessTest, BlockIsTheImagePlusTheExtraParagraphs) {
   Mcb block = McbAt(Word(Psp() - 1));
   EXPECT_EQ(block.owner, Psp());
-  // prefix and resident part 135, the blocks 7 and 2, the data area
+  // prefix and resident code: 135 paragraphs; the blocks 7 and 2, the data area
   EXPECT_EQ(LoadImageParagraphs(), 135 + 7 + 2 + InitialisedDataParagraphs);
   EXPECT_EQ(block.size, LoadImageParagraphs() + 1201);
   Mcb rest = McbAt(Word(Psp() + block.size));
