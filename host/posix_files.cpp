@@ -31,8 +31,9 @@ int PosixFiles::Open(const std::string& path, Access access) {
   return Result(Retrying([&] { return ::open(path.c_str(), flags | O_CLOEXEC); }));
 }
 
+// DOS gives a created file's handle for reading and writing.
 int PosixFiles::Create(const std::string& path, bool exclusive) {
-  int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL : 0);
+  int flags = O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL : 0);
   return Result(Retrying([&] { return ::open(path.c_str(), flags, NewFileMode); }));
 }
 

@@ -3,10 +3,7 @@
 // host files whose free space and writes a test can steer, a child run that a
 // test watches, and the viewer's process with an image that makes its swap
 // region (up to the top of the heap) 32,768 bytes long.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-
-#include <cerrno>
 
 #include <filesystem>
 #include <functional>
@@ -19,15 +16,9 @@
 #include "platform/machine.h"
 #include "platform/short_string.h"
 
-// DOS creates a file open for reading and writing (the swap file is read back
-// through the handle it was created with), which the host's Create does not
-// give: these files open it so.
+// Host files whose free space, writes and reads a test can steer and see.
 struct SteeredFiles : PosixFiles {
   std::optional<HostDiskSpace> space;
-  int Create(const std::string& path, bool exclusive) override {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL : 0), 0644);
-    return fd < 0 ? -errno : fd;
-  }
   bool failWrites = false;
   std::vector<std::size_t> writes, reads;  // the sizes asked for
   std::optional<HostDiskSpace> DiskSpace(const std::string& path) override {

@@ -78,6 +78,20 @@ TEST_F(FilesTest, CreateWriteSeekAndReadBack) {
   EXPECT_EQ(Read(handle, 100), "");  // at the end
 }
 
+// A created file is open for reading and writing, so what is written can be
+// read back through the same handle (as the swap file is).
+TEST_F(FilesTest, CreatedFilesReadBackThroughTheirOwnHandle) {
+  for (Word ax : {Word(0x3C00), Word(0x5B00)}) {
+    Registers created = CallWithPath(ax, "D:\\BOTHWAYS.DAT");
+    ASSERT_FALSE(created.carry()) << std::hex << ax;
+    ASSERT_FALSE(Write(created.ax, "written, then read").carry()) << std::hex << ax;
+    ASSERT_FALSE(Handle(0x4200, created.ax).carry()) << std::hex << ax;
+    EXPECT_EQ(Read(created.ax, 100), "written, then read") << std::hex << ax;
+    Handle(0x3E00, created.ax);
+    std::filesystem::remove(root / "BOTHWAYS.DAT");
+  }
+}
+
 TEST_F(FilesTest, FailuresGiveDosErrorCodes) {
   MakeFile("sub/file.dat");
   std::filesystem::create_directories(root / "folder");
