@@ -3,46 +3,19 @@
 // through the console, one row drawn).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-#include <string>
-
-#include "host/headless.h"
-#include "platform/console.h"
-#include "screen/input.h"
-#include "screen/video.h"
-#include "screen/windows.h"
 #include "store/line_access.h"
 #include "tests/support/fixture_modules.h"
-#include "tests/support/place_content.h"
+#include "tests/support/viewer_in_process.h"
 #include "viewer/key_loop.h"
 #include "viewer/start_up.h"
 #include "viewer/text_display.h"
 
 namespace {
 
-std::string ModuleText(const char* name) {
-  std::string here = __FILE__;
-  std::ifstream in(here.substr(0, here.rfind('/')) + "/../../content/" + name);
-  if (!in) throw std::runtime_error(std::string("cannot read content/") + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The viewer started on module 3, past its section menu.
+// The viewer started on module 3, past its section menu (Esc answers it).
 void StartViewer() {
-  static const EmbeddedContent& module = ModuleFromSource(ModuleText("module3.txt"));
-  ResetMachine(MachineConfig{});
-  InstallHeadlessHost({0x011B});
-  Embedded = &module;
-  PlaceContentForTest(module);
-  ConsoleInit();
-  ScreenInit();
-  WindowsInit();
-  InputInit();
-  ViewerInit();
+  static const EmbeddedContent& module = ModuleFromSource(TutorialSource(3));
+  StartViewerHere(module, {0x011B});
 }
 
 void PageDownRedraw(benchmark::State& state) {

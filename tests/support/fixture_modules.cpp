@@ -29,12 +29,19 @@ const EmbeddedContent& Built(std::string_view source, std::string_view name, std
   return module.content;
 }
 
+// A file of the source tree, named from its top.
+std::string SourceFile(const std::string& name) {
+  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/../" + name, std::ios::binary);
+  if (!in) throw std::runtime_error(name + " cannot be read");
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
-std::string FixtureSource() {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/fixtures/fixture_module.txt", std::ios::binary);
-  if (!in) throw std::runtime_error("tests/fixtures/fixture_module.txt cannot be read");
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::string FixtureSource() { return SourceFile("tests/fixtures/fixture_module.txt"); }
+
+std::string TutorialSource(int number) {
+  return SourceFile("content/module" + std::to_string(number) + ".txt");
 }
 
 const EmbeddedContent& FixtureModule() {

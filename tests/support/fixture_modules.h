@@ -15,6 +15,9 @@ constexpr std::size_t FixtureBank1Limit = 680;
 const EmbeddedContent& FixtureModule();
 std::string FixtureSource();
 
+// The source of the tutorial's module number (content/module1..3.txt).
+std::string TutorialSource(int number);
+
 const EmbeddedContent& ModuleFromSource(std::string_view source);
 const EmbeddedContent& ModuleFromSource(std::string_view source, std::size_t bank1Limit);
 

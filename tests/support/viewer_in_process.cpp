@@ -1,0 +1,22 @@
+#include "tests/support/viewer_in_process.h"
+
+#include "host/headless.h"
+#include "platform/console.h"
+#include "screen/input.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "tests/support/place_content.h"
+#include "viewer/start_up.h"
+
+void StartViewerHere(const EmbeddedContent& module, const std::vector<Word>& keys,
+                     const MachineConfig& machine) {
+  ResetMachine(machine);
+  InstallHeadlessHost(keys);
+  Embedded = &module;
+  PlaceContentForTest(module);
+  ConsoleInit();
+  ScreenInit();
+  WindowsInit();
+  InputInit();
+  ViewerInit();
+}

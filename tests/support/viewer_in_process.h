@@ -1,0 +1,13 @@
+#pragma once
+// The viewer started in this process, so that a test or a benchmark can call
+// its routines directly and read the variables they leave.
+#include <vector>
+
+#include "platform/machine.h"
+#include "store/embedded.h"
+
+// Machine reset, headless host with the keys, process with the module, the
+// units' start-up and ViewerInit (which opens the menu for two or more
+// sections, so the keys then begin with the menu's answer).
+void StartViewerHere(const EmbeddedContent& module, const std::vector<Word>& keys,
+                     const MachineConfig& machine = {});
