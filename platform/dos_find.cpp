@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos_fcb_names.h"
@@ -44,6 +45,13 @@ struct Match {
 
 std::map<Word, std::vector<Match>> Searches;
 Word NextSearchNumber = 1;
+
+// Nothing follows the drive or the last backslash: the search names no entry,
+// though the resolved path ends in the directory it is made in.
+bool NamesNoEntry(std::string_view dosPath) {
+  std::size_t cut = dosPath.find_last_of("\\/:");
+  return cut == std::string_view::npos ? dosPath.empty() : cut + 1 == dosPath.size();
+}
 
 bool Wanted(Byte attributes, Byte mask) { return (attributes & HiddenSystemDirectory & ~mask) == 0; }
 
@@ -108,9 +116,10 @@ void GetTransferArea(Registers& regs) {
 // 4Eh: the first entry that matches the pattern at DS:DX, with hidden, system
 // and directory entries only when CX has their bits.
 void FindFirst(Registers& regs) {
-  ResolvedPath path = ResolvePath(ReadAsciiz(Ptr(regs.ds, regs.dx)));
+  std::string text = ReadAsciiz(Ptr(regs.ds, regs.dx));
+  ResolvedPath path = ResolvePath(text);
   if (path.error != 0) return DosFail(regs, path.error);
-  if (path.components.empty()) return DosFail(regs, ErrorFileNotFound);
+  if (path.components.empty() || NamesNoEntry(text)) return DosFail(regs, ErrorFileNotFound);
   Word number = NextSearchNumber++;
   if (NextSearchNumber == 0) NextSearchNumber = 1;
   Searches[number] = Gather(path, regs.cl());

@@ -95,14 +95,16 @@ TEST_F(LauncherTest, FindsTheProgramInTheSearchOrder) {
   }
 }
 
-TEST_F(LauncherTest, EmptyNameIsNotFound) {
-  config.drives[0].currentDirectory = "\\";
-  config.environment = {"PATH=D:\\WORK"};
-  MakeFile("D/WORK/TOOL.COM");
-  StartWithRecordingHooks();
-  EXPECT_EQ(Launched(""), "");
-  EXPECT_EQ(RunResult, 2);
-  EXPECT_TRUE(Hooks.swapNames.empty());
+TEST_F(LauncherTest, EmptyNameIsNotFoundInTheRootOrASubdirectory) {
+  for (const char* directory : {"\\", "\\WORK"}) {
+    config.drives[0].currentDirectory = directory;
+    config.environment = {"PATH=D:\\WORK"};
+    MakeFile("D/WORK/TOOL.COM");
+    StartWithRecordingHooks();
+    EXPECT_EQ(Launched(""), "") << directory;
+    EXPECT_EQ(RunResult, 2) << directory;
+    EXPECT_TRUE(Hooks.swapNames.empty()) << directory;
+  }
 }
 
 TEST_F(LauncherTest, WithoutPathOnlyTheCurrentDirectoryIsSearched) {

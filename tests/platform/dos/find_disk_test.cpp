@@ -81,6 +81,18 @@ TEST_F(FindTest, EntryDetailsAndErrors) {
   EXPECT_EQ(lastError, 3);
 }
 
+// A search with no name (nothing after the drive or the last backslash) finds
+// nothing, not even the entry of the directory it is made in.
+TEST_F(FindTest, NoNameIsNotFoundInAnyDirectory) {
+  for (const char* directory : {"D:\\", "D:\\SUB"}) {
+    ASSERT_FALSE(CallWithPath(0x3B00, directory).carry()) << directory;
+    for (const char* pattern : {"", "D:", "D:\\SUB\\"}) {
+      EXPECT_EQ(Find(pattern, 0x16), std::set<std::string>{}) << directory << " '" << pattern << "'";
+      EXPECT_EQ(lastError, 2) << directory << " '" << pattern << "'";
+    }
+  }
+}
+
 struct DiskTest : DosTest {
   void SetUp() override {
     DriveConfig floppy;
