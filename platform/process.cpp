@@ -26,13 +26,14 @@ Word DataUsed = 0;
 
 Word ParagraphsFor(std::size_t bytes) { return Word((bytes + 15) / 16); }
 
+// Each NAME=value with its zero byte, one zero byte ending the list (all
+// there is of it when the list is empty), the word 0001 and the program's name.
 std::vector<Byte> EnvironmentBlock(const MachineConfig& config) {
   std::vector<Byte> bytes;
   for (const std::string& entry : config.environment) {
     bytes.insert(bytes.end(), entry.begin(), entry.end());
     bytes.push_back(0);
   }
-  if (config.environment.empty()) bytes.push_back(0);
   bytes.push_back(0);
   bytes.push_back(1);  // one string follows: the program's name
   bytes.push_back(0);
