@@ -2,69 +2,24 @@
 // print queue: stand-ins for lpstat and lp, first on PATH, claim a default
 // queue and record each job that reaches them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
-#include <thread>
+
+#include "tmux_run.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
-
 std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// A private tmux server running one script in a session of 80 by 25.
-struct PrintSession {
-  std::filesystem::path folder;
-  std::string socket = "print-e2e-" + std::to_string(getpid());
-
-  PrintSession() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "print-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
-  }
-  ~PrintSession() {
-    Tmux("kill-server");
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  std::string Tmux(const std::string& args) const { return Shell("tmux -L " + socket + " " + args); }
-  void Keys(const std::string& keys) const { Tmux("send-keys -t e2e " + keys); }
-  std::string Pane() const { return Tmux("capture-pane -p -t e2e"); }
-
-  bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds limit = 10s) const {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      if (ready()) return true;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
-  bool WaitForText(const std::string& text) const {
-    return WaitFor([&] { return Pane().find(text) != std::string::npos; });
-  }
-};
 
 void Script(const std::filesystem::path& file, const std::string& body) {
   std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
@@ -82,11 +37,11 @@ TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
   if (std::filesystem::exists("/dev/usb/lp0") || std::filesystem::exists("/dev/lp0")) {
     GTEST_SKIP() << "a printer is attached: the viewer would print on it";
   }
-  PrintSession session;
-  ASSERT_FALSE(session.folder.empty());
-  std::filesystem::path bin = session.folder / "bin";
+  TmuxRun session("print-e2e");
+  ASSERT_FALSE(session.Folder().empty());
+  std::filesystem::path bin = session.Folder() / "bin";
   std::filesystem::create_directory(bin);
-  std::filesystem::path jobs = session.folder / "jobs";
+  std::filesystem::path jobs = session.Folder() / "jobs";
   std::filesystem::create_directory(jobs);
   Script(bin / "lpstat", "echo 'system default destination: stand-in'");
   // Each job goes to a file of its own, its arguments beside it.
@@ -96,10 +51,7 @@ TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
                      "cat > " + dir + "/job.$n\n"
                      "touch " + dir + "/done.$n");
 
-  std::filesystem::path start = session.folder / "start.sh";
-  std::ofstream(start) << "sleep 0.5\nPATH='" << bin.string() << "':$PATH '" << MANUSCRIPT1_PATH
-                       << "'\necho EXIT=$?\nsleep 30\n";
-  session.Tmux("new-session -d -x 80 -y 25 -s e2e 'sh " + start.string() + "'");
+  ASSERT_TRUE(session.Start("PATH='" + bin.string() + "':$PATH '" + MANUSCRIPT1_PATH + "'\necho EXIT=$?\nsleep 30\n"));
 
   // The menu opens first: Enter takes the first section.
   ASSERT_TRUE(session.WaitForText("Esc to cancel")) << session.Pane();
@@ -120,7 +72,7 @@ TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
   // The job is handed over once the printer output has been idle a while,
   // with the viewer still running.
   std::filesystem::path job = jobs / "job.0";
-  ASSERT_TRUE(session.WaitFor([&] { return std::filesystem::exists(jobs / "done.0"); }, 15s))
+  ASSERT_TRUE(session.WaitUntil([&] { return std::filesystem::exists(jobs / "done.0"); }, 15s))
       << session.Pane();
   EXPECT_EQ(session.Pane().find("EXIT="), std::string::npos);
   EXPECT_EQ(FileBytes(jobs / "args.0"), "-o raw\n");

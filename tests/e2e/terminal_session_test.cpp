@@ -2,108 +2,14 @@
 // terminal in good order afterwards. Also measures the bytes the viewer writes
 // to the terminal for the start-up screen, one Down and one PgDn.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "tmux_run.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
-
-class TmuxSession {
- public:
-  TmuxSession()
-      : socket_("core-e2e-" + std::to_string(getpid())),
-        log_(std::filesystem::temp_directory_path() / (socket_ + ".out")),
-        script_(std::filesystem::temp_directory_path() / (socket_ + ".sh")) {}
-  ~TmuxSession() {
-    Tmux("kill-server");
-    std::filesystem::remove(log_);
-    std::filesystem::remove(script_);
-  }
-
-  std::string Tmux(const std::string& args) const { return Shell("tmux -L " + socket_ + " " + args); }
-
-  // The script starts after a pause, so that the output pipe is in place first.
-  bool Start(const std::string& script) {
-    std::ofstream(script_) << "sleep 0.5\n" << script;
-    Tmux("new-session -d -x 80 -y 25 -s e2e 'sh " + script_.string() + "'");
-    Tmux("pipe-pane -o -t e2e 'cat >> " + log_.string() + "'");
-    return Tmux("has-session -t e2e").empty() && !Tmux("list-sessions").empty();
-  }
-
-  std::vector<std::string> Screen() const {
-    std::vector<std::string> rows;
-    std::istringstream text(Tmux("capture-pane -p -t e2e"));
-    for (std::string row; std::getline(text, row);) rows.push_back(row);
-    rows.resize(25);
-    return rows;
-  }
-
-  std::string Row(int row) const { return Screen()[std::size_t(row - 1)]; }
-
-  bool WaitFor(const std::function<bool(const std::vector<std::string>&)>& ready,
-               std::chrono::milliseconds limit = 5s) const {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      if (ready(Screen())) return true;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
-
-  // Waits until the terminal output has stopped growing.
-  std::uintmax_t SettledOutputBytes() const {
-    std::uintmax_t last = Size();
-    for (int quiet = 0; quiet < 6;) {
-      std::this_thread::sleep_for(50ms);
-      std::uintmax_t now = Size();
-      quiet = now == last ? quiet + 1 : 0;
-      last = now;
-    }
-    return last;
-  }
-
-  void Keys(const std::string& keys) const { Tmux("send-keys -t e2e " + keys); }
-
- private:
-  std::uintmax_t Size() const {
-    std::error_code error;
-    auto size = std::filesystem::file_size(log_, error);
-    return error ? 0 : size;
-  }
-
-  std::string socket_;
-  std::filesystem::path log_;
-  std::filesystem::path script_;
-};
-
-bool Contains(const std::vector<std::string>& screen, const std::string& text) {
-  for (const auto& row : screen) {
-    if (row.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
 
 // The last line on the screen and the percentage, from the bottom row.
 struct Indicator {
@@ -121,7 +27,8 @@ Indicator ReadIndicator(const std::string& bottomRow) {
 
 TEST(TerminalSession, PagesScrollsQuitsAndLeavesTheTerminalWorking) {
   if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
-  TmuxSession tmux;
+  TmuxRun tmux("core-e2e");
+  ASSERT_FALSE(tmux.Folder().empty());
   // After the viewer: its exit code, the line discipline's two main modes, and a
   // line read back from the keyboard.
   ASSERT_TRUE(tmux.Start(std::string("'") + MANUSCRIPT1_PATH + "'\n" +
@@ -131,8 +38,7 @@ TEST(TerminalSession, PagesScrollsQuitsAndLeavesTheTerminalWorking) {
                          "sleep 30\n"));
 
   // Module 1 has many sections: the viewer opens in the section menu.
-  ASSERT_TRUE(tmux.WaitFor([](const auto& s) { return Contains(s, "Esc to cancel"); }))
-      << testing::PrintToString(tmux.Screen());
+  ASSERT_TRUE(tmux.WaitForText("Esc to cancel")) << testing::PrintToString(tmux.Screen());
   std::uintmax_t startUpBytes = tmux.SettledOutputBytes();
 
   tmux.Keys("Escape");
@@ -163,13 +69,11 @@ TEST(TerminalSession, PagesScrollsQuitsAndLeavesTheTerminalWorking) {
   }
 
   tmux.Keys("q");
-  ASSERT_TRUE(tmux.WaitFor([](const auto& s) { return Contains(s, "EXIT="); }))
-      << testing::PrintToString(tmux.Screen());
-  EXPECT_TRUE(Contains(tmux.Screen(), "EXIT=0")) << testing::PrintToString(tmux.Screen());
-  EXPECT_TRUE(Contains(tmux.Screen(), "icanon echo")) << testing::PrintToString(tmux.Screen());
+  ASSERT_TRUE(tmux.WaitForText("EXIT=")) << testing::PrintToString(tmux.Screen());
+  EXPECT_TRUE(tmux.Shows("EXIT=0")) << testing::PrintToString(tmux.Screen());
+  EXPECT_TRUE(tmux.Shows("icanon echo")) << testing::PrintToString(tmux.Screen());
   tmux.Keys("'typed line' Enter");
-  EXPECT_TRUE(tmux.WaitFor([](const auto& s) { return Contains(s, "GOT=typed line"); }))
-      << testing::PrintToString(tmux.Screen());
+  EXPECT_TRUE(tmux.WaitForText("GOT=typed line")) << testing::PrintToString(tmux.Screen());
 
   std::printf("terminal bytes: start-up screen %ju, Esc to the page %ju, Down %ju, PgDn %ju\n",
               startUpBytes, pageBytes - startUpBytes, downBytes - pageBytes, pageDownBytes - downBytes);

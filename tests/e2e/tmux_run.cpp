@@ -1,0 +1,94 @@
+#include "tmux_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+std::string Shell(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
+
+TmuxRun::TmuxRun(const std::string& name) : socket_(name + "-" + std::to_string(getpid())) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (socket_ + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
+}
+
+TmuxRun::~TmuxRun() {
+  Tmux("kill-server");
+  std::error_code ignored;
+  if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+}
+
+bool TmuxRun::Start(const std::string& script) const {
+  const std::filesystem::path file = folder_ / "start.sh";
+  std::ofstream(file) << "sleep 0.5\n" << script;
+  Tmux("new-session -d -x 80 -y 25 -s e2e 'sh " + file.string() + "'");
+  Tmux("pipe-pane -o -t e2e 'cat >> " + (folder_ / "output.log").string() + "'");
+  return Tmux("has-session -t e2e").empty() && !Tmux("list-sessions").empty();
+}
+
+std::string TmuxRun::Tmux(const std::string& args) const { return Shell("tmux -L " + socket_ + " " + args); }
+
+void TmuxRun::Keys(const std::string& keys) const { Tmux("send-keys -t e2e " + keys); }
+
+std::string TmuxRun::Pane() const { return Tmux("capture-pane -p -t e2e"); }
+
+std::vector<std::string> TmuxRun::Screen() const {
+  std::vector<std::string> rows;
+  std::istringstream text(Pane());
+  for (std::string row; std::getline(text, row);) rows.push_back(row);
+  rows.resize(25);
+  return rows;
+}
+
+std::string TmuxRun::Row(int row) const { return Screen()[std::size_t(row - 1)]; }
+
+bool TmuxRun::Shows(const std::string& text) const { return Pane().find(text) != std::string::npos; }
+
+bool TmuxRun::WaitFor(const std::function<bool(const std::vector<std::string>&)>& ready,
+                      std::chrono::milliseconds limit) const {
+  return WaitUntil([&] { return ready(Screen()); }, limit);
+}
+
+bool TmuxRun::WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds limit) const {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
+bool TmuxRun::WaitForText(const std::string& text) const {
+  return WaitUntil([&] { return Shows(text); });
+}
+
+std::uintmax_t TmuxRun::SettledOutputBytes() const {
+  std::uintmax_t last = OutputBytes();
+  for (int quiet = 0; quiet < 6;) {
+    std::this_thread::sleep_for(50ms);
+    std::uintmax_t now = OutputBytes();
+    quiet = now == last ? quiet + 1 : 0;
+    last = now;
+  }
+  return last;
+}
+
+std::uintmax_t TmuxRun::OutputBytes() const {
+  std::error_code error;
+  auto size = std::filesystem::file_size(folder_ / "output.log", error);
+  return error ? 0 : size;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A private tmux server that runs one script in a session of 80 by 25, with a
+// temporary folder of its own for the script, the files it makes and a log of
+// everything written to the terminal.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The command's standard output, its errors thrown away.
+std::string Shell(const std::string& command);
+
+class TmuxRun {
+ public:
+  explicit TmuxRun(const std::string& name);
+  ~TmuxRun();
+  TmuxRun(const TmuxRun&) = delete;
+  TmuxRun& operator=(const TmuxRun&) = delete;
+
+  // Empty when the folder could not be made.
+  const std::filesystem::path& Folder() const { return folder_; }
+  // The script starts after a pause, so that the output log is in place first.
+  bool Start(const std::string& script) const;
+
+  std::string Tmux(const std::string& args) const;
+  void Keys(const std::string& keys) const;
+  std::string Pane() const;
+  std::vector<std::string> Screen() const;  // 25 rows
+  std::string Row(int row) const;
+  bool Shows(const std::string& text) const;
+
+  bool WaitFor(const std::function<bool(const std::vector<std::string>&)>& ready,
+               std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  bool WaitUntil(const std::function<bool()>& ready,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  bool WaitForText(const std::string& text) const;
+  // Waits until the terminal output has stopped growing and gives its size.
+  std::uintmax_t SettledOutputBytes() const;
+
+ private:
+  std::uintmax_t OutputBytes() const;
+
+  std::string socket_;
+  std::filesystem::path folder_;
+};
