@@ -109,7 +109,10 @@ void SendToFile() {
       case LineOutcome::Failed: return StopOnWriteError();
     }
   }
+  // The close writes what is left in the buffer, for a short file all of it, so
+  // a disk that fills up may first show here.
   Close(SendFile);
   CheckIoError();
+  if (LastIoFailed != 0) ShowMessageWaitEsc("File write error");
   DrawStatusRows();
 }
