@@ -6,8 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "host/test_printers.h"
 
 namespace {
@@ -15,6 +13,14 @@ constexpr const char* PrinterDevices[] = {"/dev/usb/lp0", "/dev/lp0"};
 constexpr int PortErrorLine = 0x08;  // low on an error
 constexpr Byte BiosIoError = 0x08;
 constexpr Byte PortStatusBits = 0xB0;  // not busy, out of paper, selected
+
+// Opened without waiting, since a printer that is switched off may hold the
+// open; the writes then wait for the printer as DOS would.
+int OpenWithoutWaiting(const std::string& path) {
+  int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
 }  // namespace
 
 std::optional<std::string> WritablePrinterDevice() {
@@ -31,32 +37,11 @@ Byte BiosStatusOfPort(int portStatus) {
   return status;
 }
 
-// Opened without waiting, since a printer that is switched off may hold the
-// open; the writes then wait for the printer as DOS would.
-DevicePrinter::DevicePrinter(const std::string& path)
-    : fd_(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) {
-  if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-}
-
-DevicePrinter::~DevicePrinter() {
-  if (fd_ >= 0) close(fd_);
-}
+DevicePrinter::DevicePrinter(const std::string& path) : FdPrinter(OpenWithoutWaiting(path)) {}
 
 Byte DevicePrinter::Status() {
   if (fd_ < 0) return NotReadyPrinterStatus;
   int portStatus = 0;
   if (ioctl(fd_, LPGETSTATUS, &portStatus) != 0) return ReadyPrinterStatus;
   return BiosStatusOfPort(portStatus);
-}
-
-bool DevicePrinter::Write(const Byte* bytes, std::size_t count) {
-  if (fd_ < 0) return false;
-  while (count > 0) {
-    ssize_t n = write(fd_, bytes, count);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    count -= std::size_t(n);
-  }
-  return true;
 }

@@ -3,26 +3,17 @@
 #include <optional>
 #include <string>
 
-#include "platform/host.h"
+#include "host/fd_printer.h"
 
 // The first of /dev/usb/lp0 and /dev/lp0 that is a character device this
 // process may write to.
 std::optional<std::string> WritablePrinterDevice();
 
-struct DevicePrinter : HostPrinter {
+struct DevicePrinter : FdPrinter {
   // A device that cannot be opened makes a printer that is not ready.
   explicit DevicePrinter(const std::string& path);
-  ~DevicePrinter() override;
-  DevicePrinter(const DevicePrinter&) = delete;
-  DevicePrinter& operator=(const DevicePrinter&) = delete;
   // The port's own status when the driver gives it, else ready.
   Byte Status() override;
-  bool Write(const Byte* bytes, std::size_t count) override;
-  void Idle() override {}
-  void Finish() override {}
-
- private:
-  int fd_ = -1;
 };
 
 // The BIOS status byte of a parallel port's status register: the same bits,

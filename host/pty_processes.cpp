@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "host/fd_transfers.h"
 #include "host/teletype_filter.h"
 #include "platform/machine.h"
 
@@ -83,12 +84,7 @@ bool ForwardUserInput(int userInput, int master) {
   char buffer[256];
   ssize_t n = read(userInput, buffer, sizeof buffer);
   if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) return false;
-  for (ssize_t done = 0; n > 0 && done < n;) {
-    ssize_t w = write(master, buffer + done, std::size_t(n - done));
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) break;
-    done += w;
-  }
+  if (n > 0) WriteAll(master, buffer, std::size_t(n));
   return true;
 }
 

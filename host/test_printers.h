@@ -3,6 +3,7 @@
 // writes every byte to a file (what tests read back).
 #include <string>
 
+#include "host/fd_printer.h"
 #include "platform/host.h"
 
 // Busy, not selected, I/O error: the status of a port with nothing attached.
@@ -19,14 +20,7 @@ struct NotReadyPrinter : HostPrinter {
 
 // The file is created (emptied) when the binding is made; a file that cannot be
 // opened makes a printer that is not ready.
-struct FilePrinter : HostPrinter {
+struct FilePrinter : FdPrinter {
   explicit FilePrinter(const std::string& path);
-  ~FilePrinter() override;
   Byte Status() override;
-  bool Write(const Byte* bytes, std::size_t count) override;
-  void Idle() override {}
-  void Finish() override {}
-
- private:
-  int fd_ = -1;
 };
