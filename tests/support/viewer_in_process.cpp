@@ -2,6 +2,7 @@
 
 #include "host/headless.h"
 #include "platform/console.h"
+#include "platform/process.h"
 #include "screen/input.h"
 #include "screen/video.h"
 #include "screen/windows.h"
@@ -19,4 +20,16 @@ void StartViewerHere(const EmbeddedContent& module, const std::vector<Word>& key
   WindowsInit();
   InputInit();
   ViewerInit();
+}
+
+bool RunMainProgramHere(const EmbeddedContent& module) {
+  Embedded = &module;
+  try {
+    MainProgram();
+  } catch (const KeysExhausted&) {
+    return false;
+  } catch (const ProcessExit&) {
+    return true;
+  }
+  return true;
 }

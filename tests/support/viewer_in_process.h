@@ -11,3 +11,7 @@
 // sections, so the keys then begin with the menu's answer).
 void StartViewerHere(const EmbeddedContent& module, const std::vector<Word>& keys,
                      const MachineConfig& machine = {});
+
+// The whole program from MainProgram, on the host already installed, until it
+// ends (true) or waits for a key that the script does not have (false).
+bool RunMainProgramHere(const EmbeddedContent& module);

@@ -6,9 +6,8 @@
 #include <stdexcept>
 
 #include "platform/host.h"
-#include "platform/process.h"
+#include "tests/support/viewer_in_process.h"
 #include "viewer/printing.h"
-#include "viewer/start_up.h"
 
 ScratchFolder::ScratchFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "viewer-output-XXXXXX").string();
@@ -93,12 +92,7 @@ OutputRun RunWithOutputs(const EmbeddedContent& module, const std::vector<Word>&
 
   AltLineDrawing = 0;
   ContinueNextPage = 1;
-  Embedded = &module;
-  try {
-    MainProgram();
-  } catch (const KeysExhausted&) {
-  } catch (const ProcessExit&) {
-  }
+  RunMainProgramHere(module);
   run.last = TakeScreenSnapshot();
   if (options.printerStatus == 0) run.printed = FileBytes(printerFile);
   return run;

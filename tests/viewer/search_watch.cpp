@@ -1,9 +1,8 @@
 #include "search_watch.h"
 
 #include "platform/host.h"
-#include "platform/process.h"
+#include "tests/support/viewer_in_process.h"
 #include "viewer/search.h"
-#include "viewer/start_up.h"
 
 namespace {
 
@@ -48,13 +47,7 @@ WatchedRun RunWatched(const EmbeddedContent& module, const std::vector<Word>& ke
   NextSearchLine = 0;
   RepeatSearchMode = 0;
   EnterRepeatsSearch = 0;
-  Embedded = &module;
-  try {
-    MainProgram();
-  } catch (const KeysExhausted&) {
-  } catch (const ProcessExit&) {
-    run.exited = true;
-  }
+  run.exited = RunMainProgramHere(module);
   run.last = TakeScreenSnapshot();
   return run;
 }
