@@ -28,7 +28,6 @@ std::vector<Word> FromMenu(const std::vector<Word>& keys) { return Keys({{Key::E
 // feed of line 9 and by the "~" lines before the second and third sections;
 // the "~" before the first section breaks nothing.
 std::string FixturePrintout(const Codes& c, const std::string& pageLengthCommand) {
-  const std::string box(12, '\xC4');
   return pageLengthCommand + PageHeader(1) +
          "\r\n"
          "\r\n"
@@ -41,14 +40,7 @@ std::string FixturePrintout(const Codes& c, const std::string& pageLengthCommand
          "\r\n"
          "A form feed\f" + PageHeader(2) + "stands in this line.\r\n"
          "Glyphs \xB0\xB1\xB2\xDB and \x82 make this line raw.\r\n"
-         "\f" + PageHeader(3) + "\r\n"
-         "Boxes and programs\r\n"
-         "\xDA" + box + "\xBF\r\n"
-         "\xB3 C:\\>DIR    \xB3\r\n"
-         "\xC0" + box + "\xD9\r\n"
-         "[X:DIR /W]Press X to list the directory in wide form.\r\n"
-         "[X:  ECHO hello there]Press X to say hello.\r\n"
-         "The last line of the second section.\r\n"
+         "\f" + PageHeader(3) + "\r\n" + FixtureSecondSectionOutput() +
          "\f" + PageHeader(4) + "\r\n"
          "Bank two\r\n"
          "When you type a command at the prompt, the command interpreter reads the\r\n"

@@ -114,6 +114,17 @@ std::string PageHeader(int pageNumber) {
   return std::string(73 - number.size(), ' ') + number + "." + LineEnds(6);
 }
 
+std::string FixtureSecondSectionOutput() {
+  const std::string box(12, '\xC4');
+  return "Boxes and programs\r\n"
+         "\xDA" + box + "\xBF\r\n"
+         "\xB3 C:\\>DIR    \xB3\r\n"
+         "\xC0" + box + "\xD9\r\n"
+         "[X:DIR /W]Press X to list the directory in wide form.\r\n"
+         "[X:  ECHO hello there]Press X to say hello.\r\n"
+         "The last line of the second section.\r\n";
+}
+
 std::string LineEnds(int count) {
   std::string ends;
   for (int i = 0; i < count; ++i) ends += "\r\n";

@@ -50,3 +50,7 @@ std::vector<Word> Typed(const std::string& text);
 // The layout of a printout.
 std::string PageHeader(int pageNumber);  // the number right-aligned in 73, ".", 6 line ends
 std::string LineEnds(int count);
+
+// The lines of the fixture's second section as the printer and the file get
+// them: the box, the program lines with their markers, no screen-only line.
+std::string FixtureSecondSectionOutput();

@@ -48,17 +48,7 @@ TEST(SendFileFormat, FixtureSection) {
   // Menu: Down and Enter open the second section; S takes its range.
   std::vector<Word> keys = Keys({{Key::Down, Key::Enter}, SendTo("boxes.txt", Key::Char('s'))});
   RunWithOutputs(FixtureModule(), keys, folder);
-  const std::string box(12, '\xC4');
-  EXPECT_EQ(FileBytes(folder.DriveC() / "boxes.txt"),
-            "\r\n\r\n"
-            "Boxes and programs\r\n"
-            "\xDA" + box + "\xBF\r\n"
-            "\xB3 C:\\>DIR    \xB3\r\n"
-            "\xC0" + box + "\xD9\r\n"
-            "[X:DIR /W]Press X to list the directory in wide form.\r\n"
-            "[X:  ECHO hello there]Press X to say hello.\r\n"
-            "The last line of the second section.\r\n"
-            "\r\n");
+  EXPECT_EQ(FileBytes(folder.DriveC() / "boxes.txt"), "\r\n\r\n" + FixtureSecondSectionOutput() + "\r\n");
 }
 
 TEST(SendFileFormat, OnlyScreenOnlyLines) {
