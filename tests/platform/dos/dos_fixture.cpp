@@ -70,6 +70,26 @@ Registers DosTest::CallWithPath(Word ax, const std::string& path, Word cx) {
   return Dos21(regs);
 }
 
+Registers DosTest::CallWithHandle(Word ax, Word handle, Word cx, Word dx) {
+  Registers regs;
+  regs.ax = ax;
+  regs.bx = handle;
+  regs.cx = cx;
+  regs.dx = dx;
+  return Dos21(regs);
+}
+
+Registers DosTest::WriteToHandle(Word handle, const std::string& bytes) {
+  FarPtr buffer = PutString(bytes, 0x200);
+  Registers regs;
+  regs.ax = 0x4000;
+  regs.bx = handle;
+  regs.cx = Word(bytes.size());
+  regs.ds = buffer.segment;
+  regs.dx = buffer.offset;
+  return Dos21(regs);
+}
+
 void ExpectDosError(const Registers& regs, Word error) {
   EXPECT_TRUE(regs.carry());
   EXPECT_EQ(regs.ax, error);

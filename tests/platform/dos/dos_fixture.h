@@ -73,6 +73,10 @@ struct DosTest : ::testing::Test {
   static FarPtr PutString(const std::string& text, Word offset = 0);
   // Calls interrupt 21h with AH:AL and the path at DS:DX.
   static Registers CallWithPath(Word ax, const std::string& path, Word cx = 0);
+  // Calls interrupt 21h with AH:AL, the handle in BX, CX and DX.
+  static Registers CallWithHandle(Word ax, Word handle, Word cx = 0, Word dx = 0);
+  // Function 40h: the bytes, put into scratch memory at 200h, written to the handle.
+  static Registers WriteToHandle(Word handle, const std::string& bytes);
   static Registers Dos21(Registers regs);
 };
 

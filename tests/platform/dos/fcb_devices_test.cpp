@@ -47,39 +47,22 @@ TEST_F(FcbTest, ParseFileNameIntoFcb) {
 
 struct DevicesTest : DosTest {
   void SetUp() override { Reset(); }
-  Registers WriteTo(Word handle, const std::string& bytes) {
-    FarPtr buffer = PutString(bytes, 0x200);
-    Registers r;
-    r.ax = 0x4000;
-    r.bx = handle;
-    r.cx = Word(bytes.size());
-    r.ds = buffer.segment;
-    r.dx = buffer.offset;
-    return Dos21(r);
-  }
-  Registers Ioctl(Word ax, Word handle, Word dx = 0) {
-    Registers r;
-    r.ax = ax;
-    r.bx = handle;
-    r.dx = dx;
-    return Dos21(r);
-  }
 };
 
 TEST_F(DevicesTest, PrinterStopsAtEndOfFileUnlessRaw) {
   Registers opened = CallWithPath(0x3D01, "LPT1");
   ASSERT_FALSE(opened.carry());
   Word handle = opened.ax;
-  EXPECT_EQ(Ioctl(0x4400, handle).dx & 0xA0, 0x80);  // a device, cooked
-  Registers cooked = WriteTo(handle, std::string("ab\x1A" "cd", 5));
+  EXPECT_EQ(CallWithHandle(0x4400, handle).dx & 0xA0, 0x80);  // a device, cooked
+  Registers cooked = WriteToHandle(handle, std::string("ab\x1A" "cd", 5));
   EXPECT_EQ(cooked.ax, 2);
   EXPECT_EQ(printer.printed, "ab");
-  ASSERT_FALSE(Ioctl(0x4401, handle, 0x00A0).carry());
-  EXPECT_EQ(Ioctl(0x4400, handle).dx & 0xA0, 0xA0);
-  Registers raw = WriteTo(handle, std::string("\x1B" "E\x1A\x0C", 4));
+  ASSERT_FALSE(CallWithHandle(0x4401, handle, 0, 0x00A0).carry());
+  EXPECT_EQ(CallWithHandle(0x4400, handle).dx & 0xA0, 0xA0);
+  Registers raw = WriteToHandle(handle, std::string("\x1B" "E\x1A\x0C", 4));
   EXPECT_EQ(raw.ax, 4);
   EXPECT_EQ(printer.printed, std::string("ab\x1B" "E\x1A\x0C", 6));
-  ExpectDosError(Ioctl(0x4401, handle, 0x01A0), 13);
+  ExpectDosError(CallWithHandle(0x4401, handle, 0, 0x01A0), 13);
 }
 
 TEST_F(DevicesTest, DeviceNamesInAnyFolderAndStandardHandles) {
@@ -87,19 +70,19 @@ TEST_F(DevicesTest, DeviceNamesInAnyFolderAndStandardHandles) {
   for (const char* name : {"NUL", "D:\\SUB\\nul.txt", "PRN", "CON"}) {
     Registers opened = CallWithPath(0x3D02, name);
     EXPECT_FALSE(opened.carry()) << name;
-    EXPECT_EQ(Ioctl(0x4400, opened.ax).dx & 0x80, 0x80) << name;
+    EXPECT_EQ(CallWithHandle(0x4400, opened.ax).dx & 0x80, 0x80) << name;
   }
   ExpectDosError(CallWithPath(0x3D02, "D:\\NOWHERE\\NUL"), 3);  // the folder must exist
   MakeFile("plain.txt");
   Registers file = CallWithPath(0x3D00, "D:\\PLAIN.TXT");
-  EXPECT_EQ(Ioctl(0x4400, file.ax).dx, 3);  // drive D:, not a device
-  ExpectDosError(Ioctl(0x4401, file.ax, 0x20), 1);
-  EXPECT_EQ(Ioctl(0x4400, 1).dx & 0x83, 0x83);  // standard output is the console
-  ExpectDosError(Ioctl(0x4400, 15), 6);
+  EXPECT_EQ(CallWithHandle(0x4400, file.ax).dx, 3);  // drive D:, not a device
+  ExpectDosError(CallWithHandle(0x4401, file.ax, 0, 0x20), 1);
+  EXPECT_EQ(CallWithHandle(0x4400, 1).dx & 0x83, 0x83);  // standard output is the console
+  ExpectDosError(CallWithHandle(0x4400, 15), 6);
 }
 
 TEST_F(DevicesTest, ConsoleWritesGoThroughTheBiosTeletype) {
-  Registers written = WriteTo(1, "Hi!");
+  Registers written = WriteToHandle(1, "Hi!");
   EXPECT_EQ(written.ax, 3);
   const Byte* screen = HostAddress(Ptr(ColourVideoSegment, 0));
   EXPECT_EQ(std::string({char(screen[0]), char(screen[2]), char(screen[4])}), "Hi!");

@@ -15,16 +15,6 @@ struct FilesTest : DosTest {
     EXPECT_FALSE(r.carry()) << path;
     return r.ax;
   }
-  Registers Write(Word handle, const std::string& bytes) {
-    FarPtr buffer = PutString(bytes, 0x200);
-    Registers r;
-    r.ax = 0x4000;
-    r.bx = handle;
-    r.cx = Word(bytes.size());
-    r.ds = buffer.segment;
-    r.dx = buffer.offset;
-    return Dos21(r);
-  }
   std::string Read(Word handle, Word count) {
     Registers r;
     r.ax = 0x3F00;
@@ -36,14 +26,6 @@ struct FilesTest : DosTest {
     EXPECT_FALSE(r.carry());
     return std::string(reinterpret_cast<const char*>(HostAddress(Ptr(ScratchSegment, 0x400))), r.ax);
   }
-  Registers Handle(Word ax, Word handle, Word cx = 0, Word dx = 0) {
-    Registers r;
-    r.ax = ax;
-    r.bx = handle;
-    r.cx = cx;
-    r.dx = dx;
-    return Dos21(r);
-  }
 };
 
 TEST_F(FilesTest, CreateWriteSeekAndReadBack) {
@@ -51,10 +33,10 @@ TEST_F(FilesTest, CreateWriteSeekAndReadBack) {
   ASSERT_FALSE(created.carry());
   Word handle = created.ax;
   EXPECT_GE(handle, 5);  // 0 to 4 are the standard handles
-  Registers written = Write(handle, "hello, world");
+  Registers written = WriteToHandle(handle, "hello, world");
   EXPECT_FALSE(written.carry());
   EXPECT_EQ(written.ax, 12);
-  EXPECT_FALSE(Handle(0x3E00, handle).carry());
+  EXPECT_FALSE(CallWithHandle(0x3E00, handle).carry());
   EXPECT_EQ(FileContent("Notes.Txt"), "hello, world");  // the name as the program gave it
 
   handle = Open("d:\\NOTES.TXT", 2);
@@ -70,7 +52,7 @@ TEST_F(FilesTest, CreateWriteSeekAndReadBack) {
       {0x4201, -12, 0, "hello, world"},
   };
   for (const SeekCase& c : cases) {
-    Registers moved = Handle(c.ax, handle, Word(LongWord(c.offset) >> 16), Word(c.offset));
+    Registers moved = CallWithHandle(c.ax, handle, Word(LongWord(c.offset) >> 16), Word(c.offset));
     EXPECT_FALSE(moved.carry());
     EXPECT_EQ(LongWord(moved.dx) << 16 | moved.ax, c.position) << std::hex << c.ax << " " << c.offset;
     EXPECT_EQ(Read(handle, 100), c.rest) << std::hex << c.ax << " " << c.offset;
@@ -84,10 +66,10 @@ TEST_F(FilesTest, CreatedFilesReadBackThroughTheirOwnHandle) {
   for (Word ax : {Word(0x3C00), Word(0x5B00)}) {
     Registers created = CallWithPath(ax, "D:\\BOTHWAYS.DAT");
     ASSERT_FALSE(created.carry()) << std::hex << ax;
-    ASSERT_FALSE(Write(created.ax, "written, then read").carry()) << std::hex << ax;
-    ASSERT_FALSE(Handle(0x4200, created.ax).carry()) << std::hex << ax;
+    ASSERT_FALSE(WriteToHandle(created.ax, "written, then read").carry()) << std::hex << ax;
+    ASSERT_FALSE(CallWithHandle(0x4200, created.ax).carry()) << std::hex << ax;
     EXPECT_EQ(Read(created.ax, 100), "written, then read") << std::hex << ax;
-    Handle(0x3E00, created.ax);
+    CallWithHandle(0x3E00, created.ax);
     std::filesystem::remove(root / "BOTHWAYS.DAT");
   }
 }
@@ -117,15 +99,15 @@ TEST_F(FilesTest, FailuresGiveDosErrorCodes) {
     EXPECT_EQ(r.ax, c.error) << std::hex << c.ax << " " << c.path;
   }
   EXPECT_EQ(FileContent("sub/file.dat"), "x");  // 5Bh left the existing file alone
-  ExpectDosError(Handle(0x3E00, 12), 6);
-  ExpectDosError(Handle(0x3F00, 19, 1), 6);
-  ExpectDosError(Handle(0x4000, 200, 1), 6);
+  ExpectDosError(CallWithHandle(0x3E00, 12), 6);
+  ExpectDosError(CallWithHandle(0x3F00, 19, 1), 6);
+  ExpectDosError(CallWithHandle(0x4000, 200, 1), 6);
 }
 
 TEST_F(FilesTest, CreateNewMakesAFileOnlyOnce) {
   Registers first = CallWithPath(0x5B00, "D:\\ONCE.$$$");
   ASSERT_FALSE(first.carry());
-  Handle(0x3E00, first.ax);
+  CallWithHandle(0x3E00, first.ax);
   ExpectDosError(CallWithPath(0x5B00, "d:\\once.$$$"), 80);
 }
 
@@ -139,7 +121,7 @@ TEST_F(FilesTest, ReadOnlyIsRefusedByDosItselfEvenForRoot) {
   EXPECT_EQ(FileContent("LOCKED.TXT"), "keep");
   Word handle = Open("D:\\LOCKED.TXT", 0);
   EXPECT_EQ(Read(handle, 10), "keep");
-  ExpectDosError(Write(handle, "no"), 5);  // opened for reading only
+  ExpectDosError(WriteToHandle(handle, "no"), 5);  // opened for reading only
 
   Registers attributes = CallWithPath(0x4300, "D:\\LOCKED.TXT");
   EXPECT_EQ(attributes.cx & 0x01, 0x01);
@@ -151,7 +133,7 @@ TEST_F(FilesTest, ReadOnlyIsRefusedByDosItselfEvenForRoot) {
 TEST_F(FilesTest, AttributesSetAtCreateAndChangedLater) {
   Registers created = CallWithPath(0x3C00, "D:\\SWAP.$$$", 0x06);
   ASSERT_FALSE(created.carry());
-  Handle(0x3E00, created.ax);
+  CallWithHandle(0x3E00, created.ax);
   EXPECT_EQ(CallWithPath(0x4300, "D:\\swap.$$$").cx, 0x26);  // hidden, system, archive
   ASSERT_FALSE(CallWithPath(0x4301, "D:\\SWAP.$$$", 0x01).carry());
   EXPECT_EQ(CallWithPath(0x4300, "D:\\SWAP.$$$").cx, 0x01);
@@ -167,7 +149,7 @@ TEST_F(FilesTest, NamesMatchHostNamesIgnoringCase) {
     Registers r = CallWithPath(0x3D00, name);
     ASSERT_FALSE(r.carry()) << name;
     EXPECT_EQ(Read(r.ax, 10), "found") << name;
-    Handle(0x3E00, r.ax);
+    CallWithHandle(0x3E00, r.ax);
   }
   ASSERT_FALSE(CallWithPath(0x3B00, "D:\\docs").carry());
   Registers relative = CallWithPath(0x3D00, "readme.TXT");
@@ -178,12 +160,12 @@ TEST_F(FilesTest, NamesMatchHostNamesIgnoringCase) {
 TEST_F(FilesTest, DuplicateSharesTheFilePointer) {
   MakeFile("DATA.BIN", "0123456789");
   Word handle = Open("D:\\DATA.BIN", 2);
-  Registers dup = Handle(0x4500, handle);
+  Registers dup = CallWithHandle(0x4500, handle);
   ASSERT_FALSE(dup.carry());
   EXPECT_NE(dup.ax, handle);
   EXPECT_EQ(Read(handle, 4), "0123");
   EXPECT_EQ(Read(dup.ax, 3), "456");
-  EXPECT_FALSE(Handle(0x3E00, dup.ax).carry());
+  EXPECT_FALSE(CallWithHandle(0x3E00, dup.ax).carry());
   EXPECT_EQ(Read(handle, 10), "789");  // the original stays open
 }
 
@@ -194,10 +176,10 @@ TEST_F(FilesTest, FullDeviceWritesNothingAndSaysSo) {
   config.drives.push_back(dev);
   Reset();
   Word handle = Open("E:\\FULL", 1);
-  Registers written = Write(handle, "data");
+  Registers written = WriteToHandle(handle, "data");
   EXPECT_FALSE(written.carry());
   EXPECT_EQ(written.ax, 0);  // fewer bytes than asked: the disk is full
-  EXPECT_EQ(Handle(0x4400, handle).dx & 0x80, 0x80);  // a character device on the host
+  EXPECT_EQ(CallWithHandle(0x4400, handle).dx & 0x80, 0x80);  // a character device on the host
 }
 
 }  // namespace
