@@ -57,11 +57,19 @@ Spawned Spawn(const std::vector<std::string>& command, bool toChild) {
       posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
     }
   }
+  // The child starts with no signal held, whatever the viewer holds back now.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
   std::vector<char*> args = Arguments(command);
   std::vector<std::string> envText = ChildEnvironment();
   std::vector<char*> env = Arguments(envText);
   pid_t pid = -1;
-  int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
+  int failed = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), env.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(childEnd);
   if (failed != 0) {
@@ -81,6 +89,17 @@ bool EndedWell(pid_t pid) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+bool WriteAll(int fd, const char* text, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = write(fd, text + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
 // A child that stops reading must not end the viewer with SIGPIPE: the
 // signal is held while we write and a pending one is taken away.
 bool WriteAllHoldingSigpipe(int fd, const std::string& text) {
@@ -88,17 +107,7 @@ bool WriteAllHoldingSigpipe(int fd, const std::string& text) {
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-  bool written = true;
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      written = false;
-      break;
-    }
-    done += std::size_t(n);
-  }
+  bool written = WriteAll(fd, text.data(), text.size());
   timespec noWait{0, 0};
   while (sigtimedwait(&pipeSignal, nullptr, &noWait) > 0) {
   }
@@ -130,4 +139,49 @@ std::optional<std::string> OutputOf(const std::vector<std::string>& command) {
   close(child.pipeFd);
   EndedWell(child.pid);
   return output;
+}
+
+void PrepareCommand(const std::vector<std::string>& command, PreparedCommand& prepared) {
+  std::optional<std::string> program = command.empty() ? std::nullopt : ProgramOnPath(command[0]);
+  prepared.program = program.value_or("");
+  prepared.arguments = command;
+  prepared.environment = ChildEnvironment();
+  prepared.argv = Arguments(prepared.arguments);
+  prepared.envp = Arguments(prepared.environment);
+}
+
+// In a signal handler the usual fork may wait for locks the interrupted code
+// holds; _Fork takes none. The child's standard files are set as Spawn sets
+// them.
+bool RunPreparedWithInput(const PreparedCommand& command, const char* text, std::size_t size) {
+  if (command.program.empty()) return false;
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  pid_t pid = _Fork();
+  if (pid == 0) {
+    dup2(fds[0], 0);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    close(fds[0]);
+    close(fds[1]);
+    if (null > 2) close(null);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(command.program.c_str(), command.argv.data(), command.envp.data());
+    _exit(127);
+  }
+  close(fds[0]);
+  if (pid < 0) {
+    close(fds[1]);
+    return false;
+  }
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &previous);
+  bool written = WriteAll(fds[1], text, size);
+  close(fds[1]);
+  sigaction(SIGPIPE, &previous, nullptr);
+  return EndedWell(pid) && written;
 }

@@ -6,26 +6,24 @@
 
 #include "host/printer_queue.h"
 
-namespace {
-
-bool OnPath(const std::string& name) {
+std::optional<std::string> ProgramOnPath(const std::string& name) {
+  if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? std::optional(name) : std::nullopt;
   const char* path = std::getenv("PATH");
-  if (path == nullptr) return false;
+  if (path == nullptr) return std::nullopt;
   std::stringstream folders(path);
   std::string folder;
   while (std::getline(folders, folder, ':')) {
     if (folder.empty()) folder = ".";
-    if (access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+    std::string candidate = folder + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
   }
-  return false;
+  return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<std::vector<std::string>> DefaultQueueCommand() {
   std::optional<std::string> answer = OutputOf({"lpstat", "-d"});
   if (!answer || answer->rfind("system default destination:", 0) != 0) return std::nullopt;
-  if (OnPath("lp")) return std::vector<std::string>{"lp", "-o", "raw"};
-  if (OnPath("lpr")) return std::vector<std::string>{"lpr", "-o", "raw", "-l"};
+  if (ProgramOnPath("lp")) return std::vector<std::string>{"lp", "-o", "raw"};
+  if (ProgramOnPath("lpr")) return std::vector<std::string>{"lpr", "-o", "raw", "-l"};
   return std::nullopt;
 }

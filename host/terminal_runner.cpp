@@ -9,9 +9,11 @@
 #include "host/host_machine_config.h"
 #include "host/host_printer_choice.h"
 #include "host/posix_files.h"
+#include "host/printer_queue.h"
 #include "host/pty_processes.h"
 #include "host/terminal_console.h"
 #include "host/terminal_screen.h"
+#include "host/terminal_signals.h"
 #include "platform/host.h"
 #include "platform/process.h"
 
@@ -29,6 +31,8 @@ int RunInTerminal(int argc, char** argv, ProgramEntry program) {
   PosixFiles files;
   PtyProcesses processes(STDIN_FILENO);
   HostPrinter& printer = ChooseHostPrinter();
+  // A job still waiting for the print queue is handed over even when a signal ends the program.
+  SetEndingSignalStep(HandOverWaitingQueueJob);
   InstallHost(HostServices{&clock, &console, &files, &processes, &printer});
 
   int exitCode = 0;

@@ -29,6 +29,14 @@ char resumeSequence[128] = "";
 int wakePipe[2] = {-1, -1};
 volatile sig_atomic_t resizeRequested = 0, repaintRequested = 0;
 struct sigaction previous[NSIG];
+void (*volatile endingStep)() = nullptr;
+
+sigset_t EndingSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : EndingSignals) sigaddset(&set, sig);
+  return set;
+}
 
 void Append(char* buffer, std::size_t size, const char* capability) {
   char* text = tigetstr(capability);
@@ -61,6 +69,7 @@ void Wake() {
 void OnEndingSignal(int sig) {
   int saved = errno;
   RestoreTerminalNow();
+  if (void (*step)() = endingStep) step();
   signal(sig, SIG_DFL);
   raise(sig);
   errno = saved;
@@ -103,10 +112,10 @@ void OnResize(int) {
   errno = saved;
 }
 
-void Install(int sig, void (*handler)(int)) {
+void Install(int sig, void (*handler)(int), const sigset_t& blocked) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  action.sa_mask = blocked;
   sigaction(sig, &action, &previous[sig]);
 }
 
@@ -122,9 +131,12 @@ void CaptureShellTerminal(int terminalFd, int outputFd) {
   haveShellModes = tcgetattr(terminalFd, &shellModes) == 0;
   restoreSequence[0] = resumeSequence[0] = '\0';
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
-  for (int sig : EndingSignals) Install(sig, OnEndingSignal);
-  Install(SIGTSTP, OnStop);
-  Install(SIGWINCH, OnResize);
+  // One ending signal at a time: a second one would cut the first one's step short.
+  for (int sig : EndingSignals) Install(sig, OnEndingSignal, EndingSignalSet());
+  sigset_t none;
+  sigemptyset(&none);
+  Install(SIGTSTP, OnStop, none);
+  Install(SIGWINCH, OnResize, none);
   for (int sig : CrashSignals) {
     struct sigaction action {};
     action.sa_sigaction = OnCrashSignal;
@@ -153,6 +165,15 @@ void RemoveTerminalSignalHandlers() {
   sigaction(SIGTSTP, &previous[SIGTSTP], nullptr);
   sigaction(SIGWINCH, &previous[SIGWINCH], nullptr);
 }
+
+void SetEndingSignalStep(void (*step)()) { endingStep = step; }
+
+EndingSignalsHeld::EndingSignalsHeld() {
+  sigset_t ending = EndingSignalSet();
+  pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
 int TerminalWakeFd() { return wakePipe[0]; }
 

@@ -4,6 +4,7 @@
 // (SIGSEGV, SIGBUS, SIGFPE, SIGABRT: then the signal goes on to whoever had it),
 // on SIGTSTP (the terminal comes back to the program on resume); SIGWINCH asks
 // for a new size. Only async-signal-safe calls run in the handlers.
+#include <csignal>
 
 // Notes the shell's terminal modes and installs the handlers; call before
 // ncurses takes the terminal, so that ncurses leaves these signals to us.
@@ -13,6 +14,23 @@ void CaptureShellTerminal(int terminalFd, int outputFd);
 void NoteProgramTerminal();
 // Puts the handlers found at capture back (the terminal has been given back).
 void RemoveTerminalSignalHandlers();
+
+// A last step for SIGINT, SIGTERM and SIGHUP, run in their handler once the
+// terminal is given back and before the signal's own end; it may use
+// async-signal-safe calls only. nullptr: none.
+void SetEndingSignalStep(void (*step)());
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives, so that the ending
+// step never sees what it reads half changed.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld();
+  ~EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
 
 // A descriptor that becomes readable when a request below is waiting.
 int TerminalWakeFd();
