@@ -1,25 +1,8 @@
 #include "print_runs.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 #include "platform/host.h"
 #include "tests/support/viewer_in_process.h"
 #include "viewer/printing.h"
-
-ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "viewer-output-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
-  path = pattern;
-  std::filesystem::create_directories(DriveC());
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
 
 namespace {
 
@@ -96,11 +79,6 @@ OutputRun RunWithOutputs(const EmbeddedContent& module, const std::vector<Word>&
   run.last = TakeScreenSnapshot();
   if (options.printerStatus == 0) run.printed = FileBytes(printerFile);
   return run;
-}
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<Word> Typed(const std::string& text) {

@@ -7,16 +7,7 @@
 #include <vector>
 
 #include "core_harness.h"
-
-// A host folder that is removed with everything in it at the end of the test.
-struct ScratchFolder {
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::filesystem::path path;
-  std::filesystem::path DriveC() const { return path / "c"; }
-};
+#include "tests/support/scratch_folder.h"
 
 struct OutputRunOptions {
   // 0: LPT1 bound to a file; else a printer with this BIOS status whose
@@ -41,8 +32,6 @@ constexpr Word AtNextPoll = 0xFFFE;
 // until it ends or waits for a key that the script does not have.
 OutputRun RunWithOutputs(const EmbeddedContent& module, const std::vector<Word>& keys,
                          const ScratchFolder& folder, const OutputRunOptions& options = {});
-
-std::string FileBytes(const std::filesystem::path& path);
 
 // The keystrokes of a typed text.
 std::vector<Word> Typed(const std::string& text);

@@ -5,13 +5,15 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "host/headless.h"
 #include "host/host_clocks.h"
 #include "host/printer_device.h"
 #include "host/printer_queue.h"
-#include "print_runs.h"
-#include "tests/support/place_content.h"
 #include "platform/host.h"
 #include "platform/printer_file.h"
+#include "tests/support/fixture_modules.h"
+#include "tests/support/place_content.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -29,11 +31,9 @@ struct CountingPrinter : HostPrinter {
 // Every write reaches the printer at once and unchanged, end-of-file and form
 // feed bytes included.
 TEST(PrinterFile, RawModePassesEveryByteAtOnce) {
-  ModulePlan plan;
-  plan.lines = {"Text"};
   ResetMachine(MachineConfig{});
   InstallHeadlessHost({});
-  PlaceContentForTest(BuildModule(plan));
+  PlaceContentForTest(FixtureModule());
   CountingPrinter printer;
   HostServices services = Host();
   services.printer = &printer;
