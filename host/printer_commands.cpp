@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "host/fd_transfers.h"
 #include "host/printer_queue.h"
 
 extern char** environ;
@@ -87,17 +88,6 @@ bool EndedWell(pid_t pid) {
     if (errno != EINTR) return false;
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool WriteAll(int fd, const char* text, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = write(fd, text + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += std::size_t(n);
-  }
-  return true;
 }
 
 // A child that stops reading must not end the viewer with SIGPIPE: the
