@@ -6,55 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "host/posix_files.h"
-#include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/short_string.h"
-
-// Host files whose free space, writes and reads a test can steer and see.
-struct SteeredFiles : PosixFiles {
-  std::optional<HostDiskSpace> space;
-  bool failWrites = false;
-  std::vector<std::size_t> writes, reads;  // the sizes asked for
-  std::optional<HostDiskSpace> DiskSpace(const std::string& path) override {
-    return space ? space : PosixFiles::DiskSpace(path);
-  }
-  long Write(int fd, const void* buffer, std::size_t count) override {
-    writes.push_back(count);
-    return failWrites ? -28 : PosixFiles::Write(fd, buffer, count);
-  }
-  long Read(int fd, void* buffer, std::size_t count) override {
-    reads.push_back(count);
-    return PosixFiles::Read(fd, buffer, count);
-  }
-};
-
-struct WatchedProcesses : HostProcesses {
-  std::string hostPath;
-  std::vector<std::string> args;
-  ChildRun result;
-  std::function<void()> during;
-  int runs = 0;
-  ChildRun Run(const std::string& path, const std::vector<std::string>& a, const std::vector<std::string>&) override {
-    ++runs;
-    hostPath = path;
-    args = a;
-    if (during) during();
-    return result;
-  }
-};
+#include "tests/support/host_stand_ins.h"
 
 constexpr LongWord ViewerRegionBytes = 32768;
 
 struct ExecMachine : ::testing::Test {
   std::filesystem::path root;  // drive D:, a fixed disk and the current drive
   SteeredFiles files;
-  WatchedProcesses processes;
+  RecordingProcesses processes;
   MachineConfig config;
 
   ExecMachine();

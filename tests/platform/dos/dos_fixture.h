@@ -5,24 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "host/posix_files.h"
 #include "platform/host.h"
 #include "platform/interrupts.h"
 #include "platform/machine.h"
 #include "platform/memory.h"
-
-// Host files whose disk space a test may fix.
-struct SteeredFiles : PosixFiles {
-  std::optional<HostDiskSpace> space;
-  std::optional<HostDiskSpace> DiskSpace(const std::string& path) override {
-    return space ? space : PosixFiles::DiskSpace(path);
-  }
-};
+#include "tests/support/host_stand_ins.h"
 
 struct RecordingPrinter : HostPrinter {
   std::string printed;
@@ -33,23 +22,6 @@ struct RecordingPrinter : HostPrinter {
   }
   void Idle() override {}
   void Finish() override {}
-};
-
-// A child run that records what it was given; during tells what the child sees.
-struct RecordingProcesses : HostProcesses {
-  std::string hostPath;
-  std::vector<std::string> args, environment;
-  ChildRun result;
-  std::function<void()> during;
-  int runs = 0;
-  ChildRun Run(const std::string& path, const std::vector<std::string>& a, const std::vector<std::string>& e) override {
-    ++runs;
-    hostPath = path;
-    args = a;
-    environment = e;
-    if (during) during();
-    return result;
-  }
 };
 
 // Scratch memory for strings and buffers, in DOS's own area below every block.
