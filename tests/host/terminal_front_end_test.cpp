@@ -170,10 +170,14 @@ TEST(KeyEchoWithoutATerminal, EndsWithOneAndSaysWhy) {
   for (const auto& c : cases) {
     TmuxSession tmux;
     tmux.Type(c.command + "; echo EXIT=$?");
-    // The lines are joined: a long program path wraps the message.
-    EXPECT_TRUE(tmux.WaitFor([&](std::string pane) {
-      std::erase(pane, '\n');
-      return pane.find(": " + c.message + "EXIT=1") != std::string::npos;
+    // A long program path wraps the message, and the pane loses the blank
+    // at a wrap, so line ends and blanks are left out of the comparison.
+    auto squeezed = [](std::string text) {
+      std::erase_if(text, [](char ch) { return ch == '\n' || ch == ' '; });
+      return text;
+    };
+    EXPECT_TRUE(tmux.WaitFor([&](const std::string& pane) {
+      return squeezed(pane).find(squeezed(": " + c.message + "EXIT=1")) != std::string::npos;
     })) << tmux.Capture();
   }
 }
