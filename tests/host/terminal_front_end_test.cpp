@@ -176,8 +176,12 @@ TEST(KeyEchoWithoutATerminal, EndsWithOneAndSaysWhy) {
       std::erase_if(text, [](char ch) { return ch == '\n' || ch == ' '; });
       return text;
     };
+    std::string expected = ": ";
+    expected += c.message;
+    expected += "EXIT=1";
+    expected = squeezed(expected);
     EXPECT_TRUE(tmux.WaitFor([&](const std::string& pane) {
-      return squeezed(pane).find(squeezed(": " + c.message + "EXIT=1")) != std::string::npos;
+      return squeezed(pane).find(expected) != std::string::npos;
     })) << tmux.Capture();
   }
 }
