@@ -1,12 +1,11 @@
 #include "exec_machine.h"
 
-#include <fstream>
-
 #include "exec/launcher.h"
 #include "exec/swap_space.h"
 #include "exec/swapped_exec.h"
 #include "platform/memory.h"
 #include "platform/process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ constexpr Word ScratchSegment = 0x0080;
 }  // namespace
 
 ExecMachine::ExecMachine() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("exec-") + info->test_suite_name() + "-" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  root = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(root);
+  root = EmptyFolderForThisTest("exec");
   std::filesystem::create_directories(root / "D");
   DriveConfig d;
   d.letter = 'D';
@@ -75,10 +68,7 @@ void ExecMachine::Start() {
 }
 
 std::filesystem::path ExecMachine::MakeFile(const std::string& relative, const std::string& content) const {
-  std::filesystem::path path = root / relative;
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << content;
-  return path;
+  return WriteFileBytes(root / relative, content);
 }
 
 String& StringInMemory(Word offset, const std::string& text) {

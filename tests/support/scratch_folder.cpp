@@ -1,5 +1,7 @@
 #include "tests/support/scratch_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,24 @@ ScratchFolder::ScratchFolder() {
 ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path, ignored);
+}
+
+std::filesystem::path EmptyFolderForThisTest(const std::string& prefix) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = prefix + "-" + test->test_suite_name() + "-" + test->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::filesystem::path WriteFileBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
 }
 
 std::string FileBytes(const std::filesystem::path& path) {

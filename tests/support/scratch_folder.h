@@ -1,6 +1,6 @@
 #pragma once
-// Host files for a test: a folder of its own that goes away with everything in
-// it, and the bytes a file holds.
+// Host files for a test: a folder of its own, files written with their
+// folders, and the bytes a file holds.
 #include <filesystem>
 #include <string>
 
@@ -15,5 +15,11 @@ struct ScratchFolder {
   std::filesystem::path DriveC() const { return path / "c"; }
 };
 
+// A folder under the system's temporary folder named after prefix and the
+// running test, made empty, so that every test has one of its own.
+std::filesystem::path EmptyFolderForThisTest(const std::string& prefix);
+
+// Makes the file's folders first; gives the path back.
+std::filesystem::path WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 // Empty when the file cannot be read.
 std::string FileBytes(const std::filesystem::path& path);

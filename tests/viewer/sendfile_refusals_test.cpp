@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "print_runs.h"
 
 namespace {
@@ -22,10 +20,6 @@ const std::string TwoLinesFile = "\r\n\r\nFirst\r\nSecond\r\n";
 
 std::vector<Word> SendTo(const std::string& name) {
   return Keys({{Key::Char('t'), Key::Char('w')}, Typed(name), {Key::Enter}});
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::string MessageOf(const OutputRun& run, std::size_t length) { return run.last.Text(25, 1, int(length)); }
@@ -47,7 +41,7 @@ TEST(SendFileRefusals, ExistingFileAnswers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScratchFolder folder;
-    WriteFile(folder.DriveC() / "OLD.TXT", "old content");
+    WriteFileBytes(folder.DriveC() / "OLD.TXT", "old content");
     OutputRun run = RunWithOutputs(TwoLines(), Keys({SendTo("old.txt"), c.answer}), folder);
     EXPECT_EQ(std::filesystem::exists(folder.DriveC() / "OLD.TXT"), c.exists);
     if (c.exists) {
@@ -59,7 +53,7 @@ TEST(SendFileRefusals, ExistingFileAnswers) {
 
 TEST(SendFileRefusals, QuestionOverTheStatusRow) {
   ScratchFolder folder;
-  WriteFile(folder.DriveC() / "OLD.TXT", "old content");
+  WriteFileBytes(folder.DriveC() / "OLD.TXT", "old content");
   OutputRun run = RunWithOutputs(TwoLines(), SendTo("old.txt"), folder);
   EXPECT_EQ(MessageOf(run, 41), " File already exists, Overwrite? (Y/N) Y ");
   EXPECT_EQ(run.last.video.cursorColumn, 39);  // on the Y, 0-based
@@ -87,7 +81,7 @@ TEST(SendFileRefusals, OtherKeysWhileWritingAreDropped) {
 TEST(SendFileRefusals, ReadOnlyFileIsAskedAbout) {
   ScratchFolder folder;
   std::filesystem::path locked = folder.DriveC() / "locked.txt";
-  WriteFile(locked, "kept");
+  WriteFileBytes(locked, "kept");
   chmod(locked.c_str(), 0444);
   OutputRun run = RunWithOutputs(TwoLines(), SendTo("locked.txt"), folder);
   EXPECT_EQ(MessageOf(run, 41), " File already exists, Overwrite? (Y/N) Y ");
@@ -109,7 +103,7 @@ TEST(SendFileRefusals, NamesThatCannotBeCreated) {
     ScratchFolder folder;
     std::filesystem::create_directory(folder.DriveC() / "subdir");
     std::filesystem::path locked = folder.DriveC() / "locked.txt";
-    WriteFile(locked, "kept");
+    WriteFileBytes(locked, "kept");
     chmod(locked.c_str(), 0444);
     std::vector<Word> keys = SendTo(c.typed);
     if (c.readOnlyFileExists) keys.push_back(Key::Char('y'));

@@ -1,17 +1,9 @@
 #include "dos_fixture.h"
 
-#include <fstream>
-#include <sstream>
+#include "tests/support/scratch_folder.h"
 
 DosTest::DosTest() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("dos-") + info->test_suite_name() + "-" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  root = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root);
+  root = EmptyFolderForThisTest("dos");
   DriveConfig d;
   d.letter = 'D';
   d.hostRoot = root.string();
@@ -35,18 +27,10 @@ void DosTest::Reset() {
 }
 
 std::filesystem::path DosTest::MakeFile(const std::string& relative, const std::string& content) const {
-  std::filesystem::path path = root / relative;
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << content;
-  return path;
+  return WriteFileBytes(root / relative, content);
 }
 
-std::string DosTest::FileContent(const std::string& relative) const {
-  std::ifstream in(root / relative, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+std::string DosTest::FileContent(const std::string& relative) const { return FileBytes(root / relative); }
 
 FarPtr DosTest::PutString(const std::string& text, Word offset) {
   FarPtr at = Ptr(ScratchSegment, offset);

@@ -11,6 +11,7 @@
 #include "host/headless.h"
 #include "platform/machine.h"
 #include "platform/process.h"
+#include "tests/support/scratch_folder.h"
 
 struct RuntimeTest : ::testing::Test {
   std::filesystem::path root;  // the host folder of drive D:
@@ -19,11 +20,7 @@ struct RuntimeTest : ::testing::Test {
   // current) and creates the process.
   void Start(MachineConfig config = MachineConfig(), const std::vector<Word>& keys = {},
              const std::string& printerFile = "") {
-    root = std::filesystem::temp_directory_path() /
-           (std::string("runtime-") + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    root = EmptyFolderForThisTest("runtime");
     DriveConfig d;
     d.letter = 'D';
     d.hostRoot = root.string();
