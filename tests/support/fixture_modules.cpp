@@ -5,10 +5,15 @@
 #include <list>
 #include <map>
 #include <stdexcept>
-
-#include "tools/content_builder.h"
+#include <utility>
 
 namespace {
+
+ModuleBlocks BlocksOf(std::string_view source, std::string_view name, std::size_t bank1Limit) {
+  BuildOutcome outcome = BuildModule(source, name, BuildOptions{bank1Limit});
+  if (!outcome.blocks) throw std::runtime_error("the test module was refused: " + outcome.error);
+  return std::move(*outcome.blocks);
+}
 
 struct BuiltModule {
   ModuleBlocks blocks;
@@ -21,9 +26,7 @@ const EmbeddedContent& Built(std::string_view source, std::string_view name, std
   static std::map<std::pair<std::string, std::size_t>, const EmbeddedContent*> byKey;
   auto key = std::make_pair(std::string(source), bank1Limit);
   if (auto found = byKey.find(key); found != byKey.end()) return *found->second;
-  BuildOutcome outcome = BuildModule(source, name, BuildOptions{bank1Limit});
-  if (!outcome.blocks) throw std::runtime_error("the test module was refused: " + outcome.error);
-  BuiltModule& module = modules.emplace_back(BuiltModule{std::move(*outcome.blocks), {}});
+  BuiltModule& module = modules.emplace_back(BuiltModule{BlocksOf(source, name, bank1Limit), {}});
   module.content = ContentOf(module.blocks);
   byKey.emplace(key, &module.content);
   return module.content;
@@ -55,6 +58,10 @@ const EmbeddedContent& ModuleFromSource(std::string_view source) {
 
 const EmbeddedContent& ModuleFromSource(std::string_view source, std::size_t bank1Limit) {
   return Built(source, "test module", bank1Limit);
+}
+
+ModuleBlocks BuiltBlocks(std::string_view source, std::size_t bank1Limit) {
+  return BlocksOf(source, "test module", bank1Limit);
 }
 
 std::string ModuleSourceWithSections(const std::vector<SectionSource>& sections) {

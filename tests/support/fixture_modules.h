@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/embedded.h"
+#include "tools/content_builder.h"
 
 // Bank 1 of the fixture holds this many bytes at most, so that it reaches bank 2.
 constexpr std::size_t FixtureBank1Limit = 680;
@@ -20,6 +21,9 @@ std::string TutorialSource(int number);
 
 const EmbeddedContent& ModuleFromSource(std::string_view source);
 const EmbeddedContent& ModuleFromSource(std::string_view source, std::size_t bank1Limit);
+
+// The builder's blocks of a source, built afresh.
+ModuleBlocks BuiltBlocks(std::string_view source, std::size_t bank1Limit = TextBankSize);
 
 // A module source with the default settings of the three modules and the
 // sections given, each with its title and lines (the first is its heading).

@@ -9,12 +9,6 @@
 
 namespace {
 
-ModuleBlocks Built(const std::string& source, std::size_t bank1Limit = TextBankSize) {
-  BuildOutcome outcome = BuildModule(source, "test.txt", BuildOptions{bank1Limit});
-  if (!outcome.blocks) throw std::runtime_error(outcome.error);
-  return *outcome.blocks;
-}
-
 Word WordAt(const std::vector<Byte>& bytes, std::size_t at) { return MakeWord(bytes[at + 1], bytes[at]); }
 
 // The stored bytes of line n, carriage return left out.
@@ -90,7 +84,7 @@ TEST(BlockLayout, TheFixtureRecordByteByByte) {
 }
 
 TEST(BlockLayout, LinesFollowEachOtherWithinTheirBank) {
-  ModuleBlocks blocks = Built(FixtureSource(), FixtureBank1Limit);
+  ModuleBlocks blocks = BuiltBlocks(FixtureSource(), FixtureBank1Limit);
   for (Word n = 1; n < 29; ++n) {
     if (n == 26) continue;
     EXPECT_EQ(WordAt(blocks.indexRecord, 0x9A6 + 2 * (n + 1)),
@@ -100,7 +94,7 @@ TEST(BlockLayout, LinesFollowEachOtherWithinTheirBank) {
 }
 
 TEST(BlockLayout, AModuleThatFitsInBankOneLeavesBankTwoEmpty) {
-  ModuleBlocks blocks = Built("one\ntwo\n");
+  ModuleBlocks blocks = BuiltBlocks("one\ntwo\n");
   EXPECT_EQ(WordAt(blocks.indexRecord, 0x998), 2);
   EXPECT_EQ(WordAt(blocks.indexRecord, 0x99A), 0);
   EXPECT_EQ(blocks.textBank2, std::vector<Byte>(TextBankSize, ' '));
@@ -124,8 +118,8 @@ TEST(BlockLayout, SettingsReachTheirFields) {
       {"@label", 0x0003, 0},              {"@section A\nx", 0x9F, 1},
   };
   for (const SettingCase& c : cases)
-    EXPECT_EQ(Built(c.directive + "\n").indexRecord[c.offset], c.value) << c.directive;
-  ModuleBlocks defaults = Built("x\n");
+    EXPECT_EQ(BuiltBlocks(c.directive + "\n").indexRecord[c.offset], c.value) << c.directive;
+  ModuleBlocks defaults = BuiltBlocks("x\n");
   EXPECT_EQ(defaults.indexRecord[0x0002], 5);
   EXPECT_EQ(defaults.indexRecord[0x009E], 1);
   EXPECT_EQ(defaults.indexRecord[0x8E01], 1);
@@ -157,7 +151,7 @@ TEST(BlockLayout, WhichLinesAreRawAndHowTheOthersPack) {
       {"kept{#20}", "kep\xF5"},  // the escaped blank stays: "t "
   };
   for (const StoredCase& c : cases) {
-    ModuleBlocks blocks = Built(c.source + "\n");
+    ModuleBlocks blocks = BuiltBlocks(c.source + "\n");
     EXPECT_EQ(Stored(blocks, WordAt(blocks.indexRecord, 0x9A6)), c.stored) << c.source;
   }
 }

@@ -8,12 +8,6 @@
 
 namespace {
 
-ModuleBlocks Built(const std::string& source, std::size_t bank1Limit = TextBankSize) {
-  BuildOutcome outcome = BuildModule(source, "test.txt", BuildOptions{bank1Limit});
-  if (!outcome.blocks) throw std::runtime_error(outcome.error);
-  return *outcome.blocks;
-}
-
 void ExpectSameBlocks(const ModuleBlocks& a, const ModuleBlocks& b) {
   EXPECT_EQ(a.indexRecord, b.indexRecord);
   EXPECT_EQ(a.textBank1, b.textBank1);
@@ -21,9 +15,9 @@ void ExpectSameBlocks(const ModuleBlocks& a, const ModuleBlocks& b) {
 }
 
 TEST(RoundTrip, TheFixtureBuildsAgainFromItsDecodedSource) {
-  ModuleBlocks first = Built(FixtureSource(), FixtureBank1Limit);
+  ModuleBlocks first = BuiltBlocks(FixtureSource(), FixtureBank1Limit);
   std::string decoded = DecodeModule(first);
-  ExpectSameBlocks(Built(decoded, FixtureBank1Limit), first);
+  ExpectSameBlocks(BuiltBlocks(decoded, FixtureBank1Limit), first);
   EXPECT_NE(decoded.find("@section Bank two\nBank two\n"), std::string::npos) << decoded;
   EXPECT_EQ(decoded.find("\n~\n"), std::string::npos) << "the section separators are the builder's own";
 }
@@ -40,9 +34,9 @@ TEST(RoundTrip, SpecialBytesComeBackAsTheirMarkup) {
       "\u263A\u25BC\u2302 and \u00A0 and a blank at the end{#20}\n"
       "~ page mark within\n"
       "~\n";
-  ModuleBlocks first = Built(source);
+  ModuleBlocks first = BuiltBlocks(source);
   std::string decoded = DecodeModule(first);
-  ExpectSameBlocks(Built(decoded), first);
+  ExpectSameBlocks(BuiltBlocks(decoded), first);
   for (const char* markup : {"\n\u263A at the start\n", "\n@@ at the start\n", "{{ and }} with {bold}, {#03}under{#04}",
                              "{#0C}", "{#00}", "tab\there", "\u263A\u25BC\u2302", "the end{#20}\n", "\n~\n",
                              "@info {not markup}\n", "@label L\u00e9\n",
@@ -51,8 +45,8 @@ TEST(RoundTrip, SpecialBytesComeBackAsTheirMarkup) {
 }
 
 TEST(RoundTrip, AModuleWithoutTextCodes) {
-  ModuleBlocks first = Built("@text-codes off\n@section A\n\u2500 the heading\n{#01}x\nplain the text\n");
-  ExpectSameBlocks(Built(DecodeModule(first)), first);
+  ModuleBlocks first = BuiltBlocks("@text-codes off\n@section A\n\u2500 the heading\n{#01}x\nplain the text\n");
+  ExpectSameBlocks(BuiltBlocks(DecodeModule(first)), first);
 }
 
 }  // namespace
