@@ -12,18 +12,9 @@
 #include "platform/machine.h"
 #include "platform/memory.h"
 #include "platform/process.h"
+#include "tests/host/video_text.h"
 
 namespace {
-
-void PutText(int column, int row, std::string_view text, Byte attribute) {
-  Word segment = CurrentVideoState().segment;
-  for (char c : text) {
-    Word at = Word(((row - 1) * 80 + (column - 1)) * 2);
-    PokeByte(Ptr(segment, at), Byte(c));
-    PokeByte(Ptr(segment, Word(at + 1)), attribute);
-    ++column;
-  }
-}
 
 Word ReadKeyThroughBios() {
   Registers r;

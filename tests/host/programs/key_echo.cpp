@@ -18,32 +18,23 @@
 #include "platform/machine.h"
 #include "platform/memory.h"
 #include "platform/process.h"
+#include "tests/host/video_text.h"
 
 namespace {
-
-void Put(int column, int row, std::string_view bytes, Byte attribute) {
-  Word segment = CurrentVideoState().segment;
-  for (char c : bytes) {
-    Word at = Word(((row - 1) * 80 + (column - 1)) * 2);
-    PokeByte(Ptr(segment, at), Byte(c));
-    PokeByte(Ptr(segment, Word(at + 1)), attribute);
-    ++column;
-  }
-}
 
 void DrawTestCard() {
   Registers r;
   r.ax = 0x1003;  // bright backgrounds in place of blinking
   r.bx = 0x0000;
   Intr(0x10, r);
-  Put(1, 1, "\xDA\xC4\xC4\xBF", 0x1E);
-  Put(1, 2, "\xB3  \xB3", 0x1E);
-  Put(1, 3, "\xC0\xC4\xC4\xD9", 0x1E);
-  Put(6, 2, "RED", 0x4F);
-  Put(10, 2, "BRIGHT", 0xE1);
+  PutText(1, 1, "\xDA\xC4\xC4\xBF", 0x1E);
+  PutText(1, 2, "\xB3  \xB3", 0x1E);
+  PutText(1, 3, "\xC0\xC4\xC4\xD9", 0x1E);
+  PutText(6, 2, "RED", 0x4F);
+  PutText(10, 2, "BRIGHT", 0xE1);
   char ready[48];
   std::snprintf(ready, sizeof ready, "ready pid %d rows %d", int(getpid()), PeekByte(Ptr(BiosDataSegment, 0x84)) + 1);
-  Put(1, 5, ready, 0x07);
+  PutText(1, 5, ready, 0x07);
 }
 
 void ShowKey(int count, Word key) {
@@ -53,7 +44,7 @@ void ShowKey(int count, Word key) {
   // The number again at the end: the terminal has the whole line once it shows.
   std::snprintf(line, sizeof line, "key %d: scan %02X char %02X ext %d (%d)   ", count, scan, character, extended,
                 count);
-  Put(1, 7, line, 0x07);
+  PutText(1, 7, line, 0x07);
 }
 
 void SetCursor(int count, Word key) {
@@ -74,7 +65,7 @@ void RunChild() {
   ChildRun run = Host().processes->Run("/bin/sh", {"-c", "read line; echo \"got $line\"; exit 5"}, {});
   char line[40];
   std::snprintf(line, sizeof line, "child error %d exit %d", run.error, run.exitCode);
-  Put(1, 20, line, 0x07);
+  PutText(1, 20, line, 0x07);
 }
 
 void KeyEcho() {
