@@ -5,26 +5,15 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
+#include "tests/support/scratch_folder.h"
 #include "tmux_run.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Script(const std::filesystem::path& file, const std::string& body) {
-  std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
-  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
-}
 
 std::string LineEnds(int count) {
   std::string ends;
@@ -43,10 +32,10 @@ TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
   std::filesystem::create_directory(bin);
   std::filesystem::path jobs = session.Folder() / "jobs";
   std::filesystem::create_directory(jobs);
-  Script(bin / "lpstat", "echo 'system default destination: stand-in'");
+  WriteShellScript(bin / "lpstat", "echo 'system default destination: stand-in'");
   // Each job goes to a file of its own, its arguments beside it.
   const std::string dir = "'" + jobs.string() + "'";
-  Script(bin / "lp", "n=$(ls " + dir + " | grep -c '^done')\n"
+  WriteShellScript(bin / "lp", "n=$(ls " + dir + " | grep -c '^done')\n"
                      "echo \"$@\" > " + dir + "/args.$n\n"
                      "cat > " + dir + "/job.$n\n"
                      "touch " + dir + "/done.$n");

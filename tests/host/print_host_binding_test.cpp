@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "host/headless.h"
 #include "host/host_clocks.h"
@@ -99,11 +98,6 @@ struct PathFor {
   std::string saved;
 };
 
-void Script(const std::filesystem::path& file, const std::string& body) {
-  std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
-  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
-}
-
 TEST(DefaultQueue, ChosenByTheAnswerOfLpstat) {
   struct Case {
     const char* name;
@@ -126,8 +120,8 @@ TEST(DefaultQueue, ChosenByTheAnswerOfLpstat) {
     SCOPED_TRACE(c.name);
     ScratchFolder folder;
     PathFor path(folder.path);
-    if (c.lpstat != nullptr) Script(folder.path / "lpstat", c.lpstat);
-    for (const char* command : c.commands) Script(folder.path / command, "cat > /dev/null");
+    if (c.lpstat != nullptr) WriteShellScript(folder.path / "lpstat", c.lpstat);
+    for (const char* command : c.commands) WriteShellScript(folder.path / command, "cat > /dev/null");
     EXPECT_EQ(DefaultQueueCommand(), c.expected);
   }
 }

@@ -21,5 +21,7 @@ std::filesystem::path EmptyFolderForThisTest(const std::string& prefix);
 
 // Makes the file's folders first; gives the path back.
 std::filesystem::path WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+// A shell script of the body that its owner may run, to stand in for a command.
+void WriteShellScript(const std::filesystem::path& path, const std::string& body);
 // Empty when the file cannot be read.
 std::string FileBytes(const std::filesystem::path& path);
