@@ -1,6 +1,6 @@
 #pragma once
-// Host files for a test: a folder of its own, files written with their
-// folders, and the bytes a file holds.
+// Host files for a test: a folder of its own, files and stand-in scripts
+// written into it, and the bytes a file holds.
 #include <filesystem>
 #include <string>
 
