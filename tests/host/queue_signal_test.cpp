@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,15 +16,11 @@
 #include "host/host_clocks.h"
 #include "host/printer_queue.h"
 #include "host/terminal_signals.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 bool WaitForFile(const std::filesystem::path& path) {
   for (int i = 0; i < 200 && !std::filesystem::exists(path); ++i) std::this_thread::sleep_for(25ms);

@@ -24,8 +24,6 @@ struct ModulePlan {
 };
 // The blocks stay alive for the whole test program.
 const EmbeddedContent& BuildModule(const ModulePlan& plan);
-// The former name, for tests written before the rename.
-using ModuleSpec = ModulePlan;
 
 // Keystrokes as the BIOS hands them over: scan code << 8 | character.
 namespace Key {

@@ -14,7 +14,7 @@ struct EditedModule {
 }  // namespace
 
 std::string SectionTitle(int i, int width) {
-  char head[8];
+  char head[16];
   std::snprintf(head, sizeof head, "T%02d", i);
   std::string title(head);
   while (int(title.size()) < width) title.push_back(char('a' + title.size() % 26));
@@ -22,7 +22,7 @@ std::string SectionTitle(int i, int width) {
 }
 
 std::string SectionLine(int section, int k) {
-  char text[16];
+  char text[32];
   std::snprintf(text, sizeof text, "S%02d L%02d", section, k);
   return text;
 }

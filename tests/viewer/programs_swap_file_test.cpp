@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core_harness.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -47,11 +47,6 @@ struct SwapFileMachine {
   ~SwapFileMachine() { std::filesystem::remove_all(folder); }
   HeadlessResult Run(const std::vector<Word>& keys) const { return RunOn(ListingModule(folder), keys, config); }
 };
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST(ProgramSwapFile, WithoutEmsTheViewerSwapsToAFileThatIsGoneAfterwards) {
   struct Case {

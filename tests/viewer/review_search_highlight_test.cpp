@@ -32,9 +32,9 @@ class SearchHighlight : public testing::TestWithParam<HighlightCase> {};
 
 TEST_P(SearchHighlight, CoversOnlyWhatTheRowShows) {
   const HighlightCase& c = GetParam();
-  ModuleSpec spec;
-  spec.lines = {"before", c.line};
-  const EmbeddedContent& module = BuildModule(spec);
+  ModulePlan plan;
+  plan.lines = {"before", c.line};
+  const EmbeddedContent& module = BuildModule(plan);
   HeadlessResult run = RunOn(module, FindGlobally(c.search, c.rightSteps));
   ASSERT_FALSE(run.exited);
   std::string highlighted;
@@ -52,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
         HighlightCase{"MatchRunningIntoACutTextCode", std::string(74, 'x') + "ab\x7F", "ab t", 0, "ab"},
         HighlightCase{"TextCodeBegunLeftOfTheView", "\x7F" "abc", "he a", 1, "a"},
         HighlightCase{"TextCodeWhollyInTheView", "ab\x7F" "c", "the", 1, "the"}),
-    [](const testing::TestParamInfo<HighlightCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<HighlightCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
