@@ -13,8 +13,9 @@ std::optional<std::string> ProgramOnPath(const std::string& name) {
   std::stringstream folders(path);
   std::string folder;
   while (std::getline(folders, folder, ':')) {
-    if (folder.empty()) folder = ".";
-    std::string candidate = folder + "/" + name;
+    std::string candidate = folder.empty() ? std::string(".") : folder;
+    candidate += '/';
+    candidate += name;
     if (access(candidate.c_str(), X_OK) == 0) return candidate;
   }
   return std::nullopt;
