@@ -27,7 +27,6 @@ class ModuleScreenWidth : public testing::TestWithParam<int> {};
 TEST_P(ModuleScreenWidth, EveryLineFitsTheScreen) {
   const BuiltModule& module = TutorialModule(GetParam());
   ASSERT_TRUE(module.outcome.blocks) << module.error;
-  if (IsPlaceholder(module)) GTEST_SKIP() << "module " << GetParam() << " is still a placeholder";
   for (int n = 1; n <= int(module.lines.size()); ++n) {
     const std::string shown = ShownText(module, module.lines[n - 1]);
     EXPECT_LE(shown.size(), 80u) << "line " << n << " is cut on the screen: " << shown;

@@ -56,10 +56,6 @@ const BuiltModule& TutorialModule(int number) {
   return found->second;
 }
 
-bool IsPlaceholder(const BuiltModule& module) {
-  return int(module.lines.size()) < PlaceholderLineLimit;
-}
-
 const IndexRecord& RecordOf(const BuiltModule& module) {
   return *reinterpret_cast<const IndexRecord*>(module.outcome.blocks->indexRecord.data());
 }

@@ -8,10 +8,6 @@
 #include "store/content_format.h"
 #include "tools/content_builder.h"
 
-// A module whose source is shorter than this is still the placeholder of the
-// build and is not yet held to the tutorial's conventions.
-constexpr int PlaceholderLineLimit = 1000;
-
 struct StoredLine {
   const Byte* bytes;  // in its bank, up to the carriage return
   std::vector<Byte> stored;
@@ -28,7 +24,6 @@ struct BuiltModule {
 // Built once per test program; fails with the reason when the source is unreadable.
 const BuiltModule& TutorialModule(int number);
 
-bool IsPlaceholder(const BuiltModule& module);
 const IndexRecord& RecordOf(const BuiltModule& module);
 
 // The line's plain text: text codes expanded (raw lines left as they are),

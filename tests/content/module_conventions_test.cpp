@@ -20,9 +20,6 @@ class ModuleConventions : public testing::TestWithParam<ModuleShape> {
   void SetUp() override {
     const BuiltModule& built = TutorialModule(GetParam().number);
     ASSERT_TRUE(built.outcome.blocks) << built.error;
-    if (IsPlaceholder(built))
-      GTEST_SKIP() << "module " << built.number << " is still a placeholder (" << built.lines.size()
-                   << " lines); its conventions are checked once its text has landed";
     module = &built;
   }
 

@@ -39,9 +39,6 @@ class ProgramMarkers : public testing::TestWithParam<int> {};
 TEST_P(ProgramMarkers, EveryProgramIsFoundAndEndsByItself) {
   const BuiltModule& module = TutorialModule(GetParam());
   ASSERT_TRUE(module.outcome.blocks) << module.error;
-  if (IsPlaceholder(module))
-    GTEST_SKIP() << "module " << module.number << " is still a placeholder (" << module.lines.size()
-                 << " lines); its program markers are checked once its text has landed";
   const char* path = std::getenv("PATH");
   ASSERT_NE(path, nullptr);
   int markers = 0;

@@ -22,7 +22,7 @@ std::string Directive(const std::filesystem::path& source, const std::string& na
 class EachManuscript : public testing::TestWithParam<int> {};
 
 TEST_P(EachManuscript, ShowsTheBannerAndLabelOfItsOwnModule) {
-  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_FALSE(Shell("command -v tmux").empty()) << "tmux, which the set-up installs, is not on PATH";
   const int n = GetParam();
   const std::filesystem::path executable =
       std::filesystem::path(MANUSCRIPT1_PATH).parent_path() / ("manuscript" + std::to_string(n));

@@ -22,7 +22,7 @@ std::string LineEnds(int count) {
 }
 
 TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
-  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_FALSE(Shell("command -v tmux").empty()) << "tmux, which the set-up installs, is not on PATH";
   if (std::filesystem::exists("/dev/usb/lp0") || std::filesystem::exists("/dev/lp0")) {
     GTEST_SKIP() << "a printer is attached: the viewer would print on it";
   }

@@ -15,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(RunProgram, MarkerOfTheManuscriptRunsEchoAndComesBackToTheSamePage) {
-  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_FALSE(Shell("command -v tmux").empty()) << "tmux, which the set-up installs, is not on PATH";
   TmuxRun tmux("run-e2e");
   ASSERT_FALSE(tmux.Folder().empty());
   ASSERT_TRUE(tmux.Start("cd '" + tmux.Folder().string() + "'\n'" + MANUSCRIPT1_PATH + "'\necho EXIT=$?\nsleep 30\n"));

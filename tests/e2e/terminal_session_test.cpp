@@ -26,7 +26,7 @@ Indicator ReadIndicator(const std::string& bottomRow) {
 }
 
 TEST(TerminalSession, PagesScrollsQuitsAndLeavesTheTerminalWorking) {
-  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_FALSE(Shell("command -v tmux").empty()) << "tmux, which the set-up installs, is not on PATH";
   TmuxRun tmux("core-e2e");
   ASSERT_FALSE(tmux.Folder().empty());
   // After the viewer: its exit code, the line discipline's two main modes, and a

@@ -92,7 +92,7 @@ TEST(QueuePrinter, ACommandThatFailsOnlyLosesItsJob) {
 struct PathFor {
   explicit PathFor(const std::filesystem::path& folder) {
     if (const char* old = std::getenv("PATH")) saved = old;
-    setenv("PATH", (folder.string() + ":/usr/bin:/bin").c_str(), 1);
+    setenv("PATH", folder.string().c_str(), 1);
   }
   ~PathFor() { setenv("PATH", saved.c_str(), 1); }
   std::string saved;
@@ -112,16 +112,13 @@ TEST(DefaultQueue, ChosenByTheAnswerOfLpstat) {
       {"no default", "echo 'no system default destination'", {"lp", "lpr"}, std::nullopt},
       {"no lpstat", nullptr, {"lp"}, std::nullopt},
   };
-  // Only the stand-ins may answer: the machine's own print system is not asked.
-  if (std::filesystem::exists("/usr/bin/lpstat") || std::filesystem::exists("/bin/lpstat")) {
-    GTEST_SKIP() << "the host has a print system of its own on /usr/bin";
-  }
+  // PATH holds the stand-ins alone, so the machine's own print system is never asked.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScratchFolder folder;
     PathFor path(folder.path);
     if (c.lpstat != nullptr) WriteShellScript(folder.path / "lpstat", c.lpstat);
-    for (const char* command : c.commands) WriteShellScript(folder.path / command, "cat > /dev/null");
+    for (const char* command : c.commands) WriteShellScript(folder.path / command, "exec /bin/cat > /dev/null");
     EXPECT_EQ(DefaultQueueCommand(), c.expected);
   }
 }
