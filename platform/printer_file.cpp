@@ -2,6 +2,7 @@
 #include "platform/printer_file.h"
 
 #include "platform/interrupts.h"
+#include "platform/runtime_internal.h"
 
 TextFile Lst;
 
@@ -12,13 +13,10 @@ constexpr Word RawModeBit = 0x20;
 // In raw mode DOS passes every byte on, Ctrl-Z included, and does not wait for
 // a line end.
 void SetRawMode(Word handle) {
+  Word info;
+  if (!DeviceInformation(handle, info)) return;
+  info = Word((info & 0x00FF) | RawModeBit);
   Registers regs;
-  regs.ax = 0x4400;
-  regs.bx = handle;
-  MsDos(regs);
-  if (regs.carry()) return;
-  Word info = Word((regs.dx & 0x00FF) | RawModeBit);
-  regs = Registers();
   regs.ax = 0x4401;
   regs.bx = handle;
   regs.dx = info;

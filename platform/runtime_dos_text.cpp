@@ -14,6 +14,20 @@ FarPtr PutPathName(std::string_view text) {
   return RunTimeArea.path;
 }
 
+bool DeviceInformation(Word handle, Word& info) {
+  Registers regs;
+  regs.ax = 0x4400;
+  regs.bx = handle;
+  MsDos(regs);
+  info = regs.dx;
+  return !regs.carry();
+}
+
+bool IsCharacterDevice(Word handle) {
+  Word info;
+  return DeviceInformation(handle, info) && (info & 0x80);
+}
+
 std::string PeekAsciiz(FarPtr p, Word limit) {
   std::string s;
   for (Word i = 0; i < limit; ++i) {

@@ -48,6 +48,11 @@ FarPtr PutPathName(std::string_view text);
 // The ASCIIZ string at p, at most limit characters.
 std::string PeekAsciiz(FarPtr p, Word limit);
 
+// DOS function 4400h: the handle's device information word, or false.
+bool DeviceInformation(Word handle, Word& info);
+// A handle on a character device (bit 7 of the device information).
+bool IsCharacterDevice(Word handle);
+
 // The status of the last I/O operation (IOResult reads and clears it).
 extern Integer InOutRes;
 

@@ -31,11 +31,7 @@ void OpenStandardFile(TextFile& f, Word handle, TextFile::Mode mode) {
   Assign(f, "");
   f.handle = handle;
   f.mode = mode;
-  Registers regs;
-  regs.ax = 0x4400;
-  regs.bx = handle;
-  MsDos(regs);
-  f.device = !regs.carry() && (regs.dx & 0x80);
+  f.device = IsCharacterDevice(handle);
 }
 
 }  // namespace

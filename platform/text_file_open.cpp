@@ -14,14 +14,6 @@ namespace {
 // Handles 0 to 4 are the ones DOS gave the process; they stay open.
 constexpr Word FirstOwnHandle = 5;
 
-bool IsCharacterDevice(Word handle) {
-  Registers regs;
-  regs.ax = 0x4400;
-  regs.bx = handle;
-  MsDos(regs);
-  return !regs.carry() && (regs.dx & 0x80);
-}
-
 // Opens (3Dh) or creates (3Ch) the file by its name; an empty name is the
 // standard input or output. A failed call keeps DOS's error code as the status.
 void Open(TextFile& f, TextFile::Mode mode) {
