@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev googletest libgtest-dev libgmock-dev libbenchmark-dev tmux coreutils procps)
+packages=(g++ cmake make pkg-config libncurses-dev googletest libgtest-dev libgmock-dev libbenchmark-dev tmux coreutils procps
+          clang libclang-rt-14-dev less valgrind)
 
 missing=()
 for p in "${packages[@]}"; do
