@@ -1,5 +1,7 @@
 #include "tools/line_markup.h"
 
+#include <vector>
+
 #include "tools/cp437_text.h"
 
 namespace {
@@ -30,6 +32,33 @@ std::string CharacterByte(char32_t c, bool inLine, Bytes& out) {
     return "the character " + CodePointName(c) + " is the glyph of a control byte of the line format (write {#HH} if it is meant)";
   out.push_back(*b);
   return {};
+}
+
+void AppendByteEscape(std::string& out, Byte b) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  out += "{#";
+  out += Hex[b >> 4];
+  out += Hex[b & 15];
+  out += '}';
+}
+
+// The markup of one byte; trailingBlank for a blank that the reader would drop.
+std::string ByteMarkup(Byte b, bool trailingBlank) {
+  std::string out;
+  if (b == BoldOn) {
+    out += '{';
+  } else if (b == BoldOff) {
+    out += '}';
+  } else if (b == '{' || b == '}') {
+    out.append(2, char(b));
+  } else if (b == Tab) {
+    out += '\t';
+  } else if (b == 0 || IsLineFormatByte(b) || (b == ' ' && trailingBlank)) {
+    AppendByteEscape(out, b);
+  } else {
+    AppendGlyphUtf8(out, b);
+  }
+  return out;
 }
 
 }  // namespace
@@ -70,30 +99,22 @@ std::string ParsePlainText(std::u32string_view text, Bytes& out) {
   return {};
 }
 
+// A bold code is written as its escape where its brace would run into the
+// markup behind it: "{" before "{" or "#", "}" before "}".
 std::string LineMarkup(const Bytes& text) {
-  std::string out;
   std::size_t trailingBlanks = 0;
   while (trailingBlanks < text.size() && text[text.size() - 1 - trailingBlanks] == ' ') ++trailingBlanks;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    Byte b = text[i];
-    if (b == BoldOn) {
-      out += '{';
-    } else if (b == BoldOff) {
-      out += '}';
-    } else if (b == '{' || b == '}') {
-      out.append(2, char(b));
-    } else if (b == Tab) {
-      out += '\t';
-    } else if (b == 0 || IsLineFormatByte(b) || (b == ' ' && i >= text.size() - trailingBlanks)) {
-      static constexpr char Hex[] = "0123456789ABCDEF";
-      out += "{#";
-      out += Hex[b >> 4];
-      out += Hex[b & 15];
-      out += '}';
-    } else {
-      AppendGlyphUtf8(out, b);
+  std::vector<std::string> pieces(text.size());
+  for (std::size_t i = text.size(); i-- > 0;) {
+    pieces[i] = ByteMarkup(text[i], i >= text.size() - trailingBlanks);
+    char following = i + 1 < text.size() ? pieces[i + 1][0] : 0;
+    if ((text[i] == BoldOn && (following == '{' || following == '#')) || (text[i] == BoldOff && following == '}')) {
+      pieces[i].clear();
+      AppendByteEscape(pieces[i], text[i]);
     }
   }
+  std::string out;
+  for (const std::string& piece : pieces) out += piece;
   if (!out.empty() && out[0] == '@') out.insert(0, 1, '@');
   return out;
 }

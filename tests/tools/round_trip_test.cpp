@@ -49,4 +49,18 @@ TEST(RoundTrip, AModuleWithoutTextCodes) {
   ExpectSameBlocks(BuiltBlocks(DecodeModule(first)), first);
 }
 
+// Bold codes next to braces, escapes and each other: each must come back as
+// itself, not merged with the markup beside it into a brace or an escape.
+TEST(RoundTrip, BoldCodesBesideBracesAndEscapes) {
+  for (const char* line : {"two offs }{#05}, ons {#06}{ in a row", "off before a brace: a}{#05}}}",
+                           "on before a brace: {#06}{{b", "on before an escape: {#06}{#00}", "on before a hash: {#06}#41}",
+                           "{#05}}}{#06}{{{#06}{#01}"}) {
+    SCOPED_TRACE(line);
+    std::string source = std::string("@section S\nS\n") + line + "\n";
+    ModuleBlocks first = BuiltBlocks(source);
+    std::string decoded = DecodeModule(first);
+    ExpectSameBlocks(BuiltBlocks(decoded), first);
+  }
+}
+
 }  // namespace
