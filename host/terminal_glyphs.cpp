@@ -25,3 +25,18 @@ std::string TerminalText(const Byte* chars, int count, int stride, bool utf8) {
   }
   return text;
 }
+
+void MakeGlyphTable(GlyphTable& table, bool utf8) {
+  for (int c = 0; c < 256; ++c) {
+    Byte byte = Byte(c);
+    table.text[c] = TerminalText(&byte, 1, 1, utf8);
+    table.blank[c] = table.text[c] == " ";
+    table.first[c] = byte;
+    for (int earlier = 0; earlier < c; ++earlier) {
+      if (table.text[earlier] == table.text[c]) {
+        table.first[c] = Byte(earlier);
+        break;
+      }
+    }
+  }
+}

@@ -8,3 +8,12 @@
 wchar_t TerminalGlyph(Byte c, bool utf8);
 // The glyphs of a row of bytes as the locale's multibyte text.
 std::string TerminalText(const Byte* chars, int count, int stride, bool utf8);
+
+// Every byte's glyph as the terminal gets it, and which bytes look alike, so
+// that cells are compared by what they show.
+struct GlyphTable {
+  std::string text[256];
+  Byte first[256];  // the first byte with the same glyph
+  bool blank[256];
+};
+void MakeGlyphTable(GlyphTable& table, bool utf8);

@@ -1,20 +1,24 @@
 #include "host/terminal_screen.h"
 
-#include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/cell_style.h"
+#include "host/terminal_capabilities.h"
 #include "host/terminal_colours.h"
+#include "host/terminal_frame.h"
 #include "host/terminal_glyphs.h"
+#include "host/terminal_modes.h"
 #include "host/terminal_signals.h"
+#include "host/terminal_writer.h"
 #include "platform/machine.h"
 #include "platform/memory.h"
 
@@ -22,46 +26,72 @@ namespace {
 
 constexpr int MinimumRows = 24, MaximumRows = 60, Columns = 80;
 
-SCREEN* terminal = nullptr;
-FILE* terminalFile = nullptr;  // the terminal's stream, when it is not the standard one
+bool opened = false;
 int outputFd = STDOUT_FILENO;
 Byte emulatedRows = 25;
 bool utf8 = false;
 const char* problem = "";
+TerminalCapabilities capabilities;
+GlyphTable glyphs;
+std::optional<TerminalWriter> writer;
+TerminalFrame frame;
+int terminalRows = 25, terminalColumns = 80;
 
-// What the terminal shows now, to draw only what changed.
-std::vector<Byte> shownCells;
-VideoState shownVideo;
-bool redrawAll = true;
-int shownCursor = -1;  // curs_set value
+// What was drawn last, to do nothing when nothing changed.
+std::vector<Byte> presentedCells;
+VideoState presentedVideo;
+bool presented = false;
+TerminalLook looks[256];  // of each attribute byte in the video set-up presented
 
-void DrawCell(int row, int column, Byte c, Byte attribute, bool monochrome, bool blinking) {
-  TerminalLook look = LookOf(StyleOfAttribute(attribute, monochrome, blinking));
-  wchar_t glyph[2] = {TerminalGlyph(c, utf8), L'\0'};
-  cchar_t cell;
-  setcchar(&cell, glyph, look.attributes, look.pair, nullptr);
-  mvadd_wch(row, column, &cell);
+void WriteAll(std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(outputFd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += std::size_t(n);
+  }
+  bytes.clear();
+}
+
+void TakeTerminalSize() {
+  winsize size{};
+  if (ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    terminalRows = size.ws_row;
+    terminalColumns = size.ws_col;
+  } else {
+    terminalRows = std::max(capabilities.describedRows, 1);
+    terminalColumns = std::max(capabilities.describedColumns, 1);
+  }
+}
+
+// Everything is drawn again on a clear screen at the next frame.
+void ForgetTerminal() {
+  writer->Forget(terminalRows, terminalColumns);
+  ForgetShownCells(frame, std::min<int>(presentedVideo.rows, terminalRows), std::min(Columns, terminalColumns));
+  presented = false;
 }
 
 int CursorVisibility(const VideoState& v) {
-  if (v.cursorHidden || v.cursorRow >= LINES || v.cursorColumn >= COLS) return 0;
+  if (v.cursorHidden || v.cursorRow >= terminalRows || v.cursorColumn >= terminalColumns) return 0;
   int cellHeight = v.mode == 7 ? 14 : 8;
   int shown = v.cursorBottom - v.cursorTop + 1;
   return shown * 2 >= cellHeight ? 2 : 1;
 }
 
-void TakeNewTerminalSize() {
-  winsize size{};
-  if (ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-    resizeterm(size.ws_row, size.ws_col);
-  erase();
-  clearok(curscr, TRUE);
-  redrawAll = true;
-}
-
 bool SameVideoSetUp(const VideoState& a, const VideoState& b) {
   return a.mode == b.mode && a.segment == b.segment && a.rows == b.rows && a.blinking == b.blinking &&
          a.adapter == b.adapter;
+}
+
+bool SameCursor(const VideoState& a, const VideoState& b) {
+  return a.cursorRow == b.cursorRow && a.cursorColumn == b.cursorColumn && a.cursorTop == b.cursorTop &&
+         a.cursorBottom == b.cursorBottom && a.cursorHidden == b.cursorHidden;
+}
+
+void TakeLooks(const VideoState& v) {
+  for (int attribute = 0; attribute < 256; ++attribute)
+    looks[attribute] = LookOf(StyleOfAttribute(Byte(attribute), v.mode == 7, v.blinking));
 }
 
 }  // namespace
@@ -73,44 +103,33 @@ bool OpenTerminalScreenOn(int input, int output) {
     problem = "needs a terminal";
     return false;
   }
-  // Checked first: ncurses leaks what it had set up when newterm fails.
   int error = 0;
-  if (setupterm(nullptr, output, &error) != OK) {
+  if (!LoadTerminalDescription(output, error)) {
     problem = error == 0 ? "does not know this terminal type (TERM)" : "finds no terminal descriptions";
     return false;
   }
-  del_curterm(cur_term);
-  CaptureShellTerminal(input, output);
-  outputFd = output;
-  bool standard = input == STDIN_FILENO && output == STDOUT_FILENO;
-  terminalFile = standard ? nullptr : fdopen(dup(output), "r+");
-  terminal = standard ? newterm(nullptr, stdout, stdin) : newterm(nullptr, terminalFile, terminalFile);
-  if (!terminal) {
+  capabilities = LoadTerminalCapabilities();
+  if (!capabilities.moveTo || capabilities.clear.empty()) {
+    FreeTerminalDescription();
     problem = "cannot set up the terminal";
-    RemoveTerminalSignalHandlers();
-    if (terminalFile) fclose(terminalFile);
-    terminalFile = nullptr;
     return false;
   }
-  set_term(terminal);
+  CaptureShellTerminal(input, output);
+  EnterProgramModes(input);
+  outputFd = output;
   utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, FALSE);
-  meta(stdscr, TRUE);
-  // Line moves by scrolling: a one-line scroll reaches the terminal as one.
-  idlok(stdscr, TRUE);
-  idcok(stdscr, TRUE);
-  scrollok(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
-  SetUpTerminalColours();
-  emulatedRows = Byte(std::clamp(LINES, MinimumRows, MaximumRows));
-  refresh();
+  MakeGlyphTable(glyphs, utf8);
+  SetUpTerminalColours(capabilities.foreground && capabilities.background ? capabilities.colours : 0);
+  TakeTerminalSize();
+  emulatedRows = Byte(std::clamp(terminalRows, MinimumRows, MaximumRows));
+  std::string start = capabilities.alternateScreen;
+  WriteAll(start);
   NoteProgramTerminal();
-  redrawAll = true;
-  shownCursor = -1;
+  writer.emplace(capabilities);
+  presentedVideo = VideoState{};
+  presentedVideo.rows = emulatedRows;
+  ForgetTerminal();
+  opened = true;
   return true;
 }
 
@@ -119,60 +138,51 @@ const char* TerminalScreenProblem() { return problem; }
 Byte TerminalScreenRows() { return emulatedRows; }
 
 void PresentTerminalScreen() {
-  if (!terminal) return;
+  if (!opened) return;
   TerminalRequests requests = TakeTerminalRequests();
-  if (requests.resize) TakeNewTerminalSize();
-  if (requests.repaint) {
-    clearok(curscr, TRUE);
-    shownCursor = -1;
-  }
+  if (requests.resize) TakeTerminalSize();
+  if (requests.resize || requests.repaint) ForgetTerminal();
   VideoState v = CurrentVideoState();
   std::size_t bytes = std::size_t(v.rows) * Columns * 2;
   const Byte* cells = HostAddress(Ptr(v.segment, 0));
-  bool all = redrawAll || !SameVideoSetUp(v, shownVideo) || shownCells.size() != bytes;
-  bool monochrome = v.mode == 7;
-  int visibleRows = std::min<int>(v.rows, LINES), visibleColumns = std::min(Columns, COLS);
-  bool changed = all || requests.repaint;
-  if (all) erase();
-  for (int row = 0; row < visibleRows; ++row) {
+  bool sameSetUp = presented && SameVideoSetUp(v, presentedVideo);
+  if (sameSetUp && SameCursor(v, presentedVideo) && presentedCells.size() == bytes &&
+      std::memcmp(cells, presentedCells.data(), bytes) == 0)
+    return;
+  if (!sameSetUp) TakeLooks(v);
+  int rows = std::min<int>(v.rows, terminalRows), columns = std::min(Columns, terminalColumns);
+  if (frame.rows != rows || frame.columns != columns) ForgetShownCells(frame, rows, columns);
+  std::vector<WantedCell> wanted(std::size_t(rows) * std::size_t(columns));
+  for (int row = 0; row < rows; ++row) {
     const Byte* line = cells + row * Columns * 2;
-    if (!all && std::memcmp(line, shownCells.data() + row * Columns * 2, Columns * 2) == 0) continue;
-    changed = true;
-    for (int column = 0; column < visibleColumns; ++column) {
-      std::size_t at = std::size_t(column) * 2;
-      if (all || std::memcmp(line + at, shownCells.data() + row * Columns * 2 + at, 2) != 0)
-        DrawCell(row, column, line[at], line[at + 1], monochrome, v.blinking);
-    }
+    WantedCell* out = wanted.data() + std::size_t(row) * std::size_t(columns);
+    for (int column = 0; column < columns; ++column) out[column] = {line[column * 2], looks[line[column * 2 + 1]]};
   }
+  DrawFrame(frame, wanted, glyphs, *writer);
   int visibility = CursorVisibility(v);
-  bool cursorMoved = v.cursorRow != shownVideo.cursorRow || v.cursorColumn != shownVideo.cursorColumn;
-  if (!changed && !cursorMoved && visibility == shownCursor) return;
-  if (visibility != 0) move(v.cursorRow, v.cursorColumn);
-  if (visibility != shownCursor) {
-    curs_set(1);  // after a resume ncurses's idea of the cursor may be stale
-    curs_set(visibility);
-    shownCursor = visibility;
-  }
-  refresh();
-  shownCells.assign(cells, cells + bytes);
-  shownVideo = v;
-  redrawAll = false;
+  if (visibility != 0) writer->MoveTo(v.cursorRow, v.cursorColumn);
+  writer->SetCursorVisibility(visibility);
+  WriteAll(writer->output());
+  presentedCells.assign(cells, cells + bytes);
+  presentedVideo = v;
+  presented = true;
 }
 
 void CloseTerminalScreen() {
-  if (!terminal) return;
-  curs_set(1);
-  endwin();
+  if (!opened) return;
+  GiveTerminalBack();
   RemoveTerminalSignalHandlers();
-  delscreen(terminal);
-  terminal = nullptr;
-  if (terminalFile) fclose(terminalFile);
-  terminalFile = nullptr;
-  shownCells.clear();
+  FreeTerminalDescription();
+  writer.reset();
+  opened = false;
+  presented = false;
+  presentedCells.clear();
 }
 
 void TerminalBeep() {
-  if (terminal) beep();
+  if (!opened) return;
+  std::string beep = !capabilities.ringBell.empty() ? capabilities.ringBell : capabilities.flashScreen;
+  WriteAll(beep);
 }
 
 void WriteFinalScreenText() {

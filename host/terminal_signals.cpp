@@ -157,6 +157,8 @@ void NoteProgramTerminal() {
   std::memcpy(restoreSequence, restore, sizeof restore);
 }
 
+void GiveTerminalBack() { RestoreTerminalNow(); }
+
 void RemoveTerminalSignalHandlers() {
   restoreSequence[0] = '\0';
   haveShellModes = false;

@@ -6,12 +6,14 @@
 // for a new size. Only async-signal-safe calls run in the handlers.
 #include <csignal>
 
-// Notes the shell's terminal modes and installs the handlers; call before
-// ncurses takes the terminal, so that ncurses leaves these signals to us.
+// Notes the shell's terminal modes and installs the handlers; call before the
+// program's modes are set.
 void CaptureShellTerminal(int terminalFd, int outputFd);
-// Notes the program's modes and the terminal's restore sequences, once ncurses
-// has set up the terminal.
+// Notes the program's modes and the terminal's restore sequences, once the
+// terminal is set up (its description loaded, the program's modes set).
 void NoteProgramTerminal();
+// Writes the restore sequences and puts the shell's modes back.
+void GiveTerminalBack();
 // Puts the handlers found at capture back (the terminal has been given back).
 void RemoveTerminalSignalHandlers();
 
