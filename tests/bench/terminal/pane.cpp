@@ -1,0 +1,135 @@
+#include "tests/bench/terminal/pane.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/bench/terminal/commands.h"
+
+namespace {
+
+std::string Quoted(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ShellLine(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) line += " " + Quoted(word);
+  return line;
+}
+
+Step SendAndSettle(const TmuxServer& server, const Pane& pane, const std::string& command,
+                   const std::string& what) {
+  long before = FileSize(pane.log);
+  Clock::time_point sent = Clock::now();
+  SendToServer(server, command);
+  return AwaitSettled(pane.log, before, sent, pane.program + ": " + what);
+}
+
+bool PaneDead(const TmuxServer& server, const Pane& pane) {
+  return Tmux(server, {"display-message", "-p", "-t", pane.session, "#{pane_dead}"}).rfind("1", 0) == 0;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The process in the pane that runs the program: the pane's own process once
+// the shell has replaced itself, or else one of its children.
+std::string ProgramPid(const TmuxServer& server, const Pane& pane) {
+  std::string pid = Tmux(server, {"display-message", "-p", "-t", pane.session, "#{pane_pid}"});
+  pid = pid.substr(0, pid.find('\n'));
+  auto isProgram = [&](const std::string& candidate) {
+    std::string comm = FileText("/proc/" + candidate + "/comm");
+    return comm.substr(0, comm.find('\n')) == pane.program.substr(0, 15);
+  };
+  if (isProgram(pid)) return pid;
+  std::stringstream children(FileText("/proc/" + pid + "/task/" + pid + "/children"));
+  std::string child;
+  while (children >> child) {
+    if (isProgram(child)) return child;
+  }
+  throw BenchFailure(pane.program + ": its process is not in the pane");
+}
+
+}  // namespace
+
+Pane OpenPane(const TmuxServer& server, const std::string& session, int rows,
+              const std::string& folder, const std::vector<std::string>& command) {
+  Pane pane;
+  pane.session = session;
+  pane.log = server.folder + "/" + session + ".log";
+  pane.startSignal = server.folder + "/" + session + ".start";
+  pane.program = command[0].substr(command[0].rfind('/') + 1);
+  if (mkfifo(pane.startSignal.c_str(), 0600) != 0) throw BenchFailure("cannot make " + pane.startSignal);
+  std::vector<std::string> environment = {"env", "-i", "PATH=/usr/bin:/bin", "HOME=" + folder,
+                                          "TERM=xterm-256color", "LANG=C.UTF-8", "LESSHISTFILE=-"};
+  environment.insert(environment.end(), command.begin(), command.end());
+  std::string shellLine = "read _ < " + Quoted(pane.startSignal) + "; exec" + ShellLine(environment);
+  Tmux(server, {"new-session", "-d", "-s", session, "-x", "80", "-y", std::to_string(rows), "-c",
+                folder, shellLine});
+  Tmux(server, {"pipe-pane", "-o", "-t", session, "cat >> " + Quoted(pane.log)});
+  auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (FileSize(pane.log) < 0) {
+    if (Clock::now() > deadline) throw BenchFailure(session + ": the pane's log never opened");
+    usleep(1000);
+  }
+  return pane;
+}
+
+Step LaunchProgram(const TmuxServer& server, const Pane& pane) {
+  // Opening the FIFO waits for the shell to read it, so the start is the write.
+  int signal = open(pane.startSignal.c_str(), O_WRONLY);
+  if (signal < 0) throw BenchFailure(pane.session + ": cannot open " + pane.startSignal);
+  long before = FileSize(pane.log);
+  Clock::time_point sent = Clock::now();
+  bool written = write(signal, "\n", 1) == 1;
+  close(signal);
+  if (!written) throw BenchFailure(pane.session + ": the pane's shell did not take the start");
+  Step step = AwaitSettled(pane.log, before, sent, pane.program + ": start-up");
+  if (PaneDead(server, pane))
+    throw BenchFailure(pane.program + " ended at once, leaving:\n" + ScreenText(server, pane));
+  return step;
+}
+
+Step PressKeys(const TmuxServer& server, const Pane& pane, const std::string& keys) {
+  return SendAndSettle(server, pane, "send-keys -t " + pane.session + " " + keys, keys);
+}
+
+Step TypeText(const TmuxServer& server, const Pane& pane, const std::string& text) {
+  return SendAndSettle(server, pane, "send-keys -t " + pane.session + " -l " + Quoted(text),
+                       "typing " + text);
+}
+
+std::string ScreenText(const TmuxServer& server, const Pane& pane) {
+  return Tmux(server, {"capture-pane", "-p", "-t", pane.session});
+}
+
+double PeakResidentKib(const TmuxServer& server, const Pane& pane) {
+  std::string pid = ProgramPid(server, pane);
+  std::stringstream status(FileText("/proc/" + pid + "/status"));
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
+  }
+  throw BenchFailure(pane.program + ": no VmHWM in /proc/" + pid + "/status");
+}
+
+void ClosePane(const TmuxServer& server, const Pane& pane) {
+  auto deadline = Clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    if (PaneDead(server, pane)) break;
+    if (Clock::now() > deadline) throw BenchFailure(pane.program + ": still running after its quit key");
+    usleep(10000);
+  }
+  Tmux(server, {"kill-session", "-t", pane.session});
+  unlink(pane.startSignal.c_str());
+}

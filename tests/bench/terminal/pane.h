@@ -1,0 +1,32 @@
+#pragma once
+// One program in a pane of its own session: started by the benchmark at a
+// moment it picks, its terminal output appended to a log file, keys sent to it.
+#include <string>
+#include <vector>
+
+#include "tests/bench/terminal/settle.h"
+#include "tests/bench/terminal/tmux_server.h"
+
+struct Pane {
+  std::string session;
+  std::string log;
+  std::string startSignal;  // a FIFO the pane's shell waits on before starting the program
+  std::string program;      // its file name, to find its process
+};
+
+// A session of 80 columns and the rows, whose pane runs the command in the
+// folder with a clean environment (TERM=xterm-256color, LANG=C.UTF-8) once
+// LaunchProgram says so.
+Pane OpenPane(const TmuxServer& server, const std::string& session, int rows,
+              const std::string& folder, const std::vector<std::string>& command);
+// From the start to the first settled screen.
+Step LaunchProgram(const TmuxServer& server, const Pane& pane);
+// Keys by tmux's names (Down, NPage, Escape, Enter, or a letter), one step.
+Step PressKeys(const TmuxServer& server, const Pane& pane, const std::string& keys);
+// Text typed as it stands, one step.
+Step TypeText(const TmuxServer& server, const Pane& pane, const std::string& text);
+std::string ScreenText(const TmuxServer& server, const Pane& pane);
+// The program's peak resident set (VmHWM) in KiB.
+double PeakResidentKib(const TmuxServer& server, const Pane& pane);
+// Waits for the program to have ended, then removes the session.
+void ClosePane(const TmuxServer& server, const Pane& pane);

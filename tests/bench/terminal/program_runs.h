@@ -1,0 +1,26 @@
+#pragma once
+// One run of each program, fresh, through the same steps: start-up, (the
+// viewer's Esc past its menu,) Down, PgDn, End, a search for the word, quit;
+// the peak resident set is read just before the quit key.
+#include <optional>
+#include <string>
+
+#include "tests/bench/terminal/module_text.h"
+#include "tests/bench/terminal/settle.h"
+#include "tests/bench/terminal/tmux_server.h"
+
+struct RunSteps {
+  Step startUp;
+  std::optional<Step> escToFirstPage;  // the viewer only: less opens on its first page
+  Step down;
+  Step pageDown;
+  Step end;
+  Step search;  // from the key that starts the scan to the hit on the screen
+  Step quit;
+  double peakKib = 0;
+};
+
+RunSteps RunViewerOnce(const TmuxServer& server, const ModuleText& module, int rows,
+                       const std::string& session);
+RunSteps RunLessOnce(const TmuxServer& server, const ModuleText& module, int rows,
+                     const std::string& session);
