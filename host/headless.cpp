@@ -22,12 +22,14 @@ struct HeadlessHost {
 
 // Outlives every program run in this process; replaced by the next install.
 std::unique_ptr<HeadlessHost> installed;
+void (*keyObserver)() = nullptr;
 
 }  // namespace
 
 void InstallHeadlessHost(const std::vector<Word>& keys, const std::string& printerFile) {
   auto host = std::make_unique<HeadlessHost>();
   host->console.script = keys;
+  host->console.keyObserver = keyObserver;
   if (printerFile.empty()) {
     host->printer = std::make_unique<NotReadyPrinter>();
   } else {
@@ -45,6 +47,11 @@ void AddScriptedKeys(const std::vector<Word>& keys) {
   }
   auto& script = installed->console.script;
   script.insert(script.end(), keys.begin(), keys.end());
+}
+
+void SetKeyObserver(void (*observer)()) {
+  keyObserver = observer;
+  if (installed) installed->console.keyObserver = observer;
 }
 
 ScreenSnapshot TakeScreenSnapshot() {

@@ -27,6 +27,8 @@ ScreenSnapshot TakeScreenSnapshot();
 struct KeysExhausted {};
 void InstallHeadlessHost(const std::vector<Word>& keys, const std::string& printerFile = "");
 void AddScriptedKeys(const std::vector<Word>& keys);
+// Called each time the program takes a scripted key, just before it gets it; kept across installs.
+void SetKeyObserver(void (*observer)());
 
 // In a child process: resets the machine with the configuration, installs the
 // headless host, runs the program until it ends or waits for a key that the

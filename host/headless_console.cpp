@@ -9,6 +9,7 @@ void HeadlessConsole::WaitForInput(int timeoutMs) {
     if (timeoutMs > 0) throw KeysExhausted{};
     return;
   }
+  if (keyObserver != nullptr) keyObserver();
   Word key = script[next++];
   if (key == CtrlBreakKey) {
     SignalCtrlBreak();

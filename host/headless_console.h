@@ -9,6 +9,7 @@
 struct HeadlessConsole : HostConsole {
   std::vector<Word> script;
   std::size_t next = 0;
+  void (*keyObserver)() = nullptr;  // see SetKeyObserver
   // Throws KeysExhausted on a wait with a timeout once the script is used up:
   // the program would wait for ever.
   void WaitForInput(int timeoutMs) override;

@@ -70,19 +70,22 @@ void HandlePlainKey() {
 
 }  // namespace
 
+bool ViewerKeyStep() {
+  CurrentKey = UpCase(GetKey());
+  if (ExtendedKey == 1 && CurrentKey == F10) {
+    ExtendedKey = 0;
+    CurrentKey = 'M';
+  } else if (EnterRepeatsSearch == 1) {
+    EnterRepeatsSearch = (ExtendedKey == 0 && CurrentKey == Enter) ? 1 : 0;
+    if (EnterRepeatsSearch == 1) CurrentKey = 'R';
+  }
+  if (ExtendedKey == 1) HandleExtendedKey();
+  else HandlePlainKey();
+  UpdatePositionIndicator();
+  return !(ExtendedKey == 0 && CurrentKey == 'Q');
+}
+
 void ViewerKeyLoop() {
-  for (;;) {
-    CurrentKey = UpCase(GetKey());
-    if (ExtendedKey == 1 && CurrentKey == F10) {
-      ExtendedKey = 0;
-      CurrentKey = 'M';
-    } else if (EnterRepeatsSearch == 1) {
-      EnterRepeatsSearch = (ExtendedKey == 0 && CurrentKey == Enter) ? 1 : 0;
-      if (EnterRepeatsSearch == 1) CurrentKey = 'R';
-    }
-    if (ExtendedKey == 1) HandleExtendedKey();
-    else HandlePlainKey();
-    UpdatePositionIndicator();
-    if (ExtendedKey == 0 && CurrentKey == 'Q') return;
+  while (ViewerKeyStep()) {
   }
 }

@@ -5,6 +5,8 @@
 extern Byte CurrentKey;
 
 void ViewerKeyLoop();
+// One pass: a key, its command, the position indicator; false after Q.
+bool ViewerKeyStep();
 void LineDown();
 void TabLeft();
 void TabRight();
