@@ -1,6 +1,6 @@
 # Wraps CMake: `make` builds, `make run` starts manuscript1, `make test` runs every test
 # in the normal build and in the sanitizer build, then each fuzz target for a short while.
-# By hand: `make fuzz` fuzzes longer.
+# By hand: `make fuzz` fuzzes longer, `make bench` measures the viewer beside less in tmux.
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
@@ -8,7 +8,7 @@ FUZZ_BUILD := build-fuzz
 FUZZ_CI_SECONDS ?= 20
 FUZZ_SECONDS ?= 600
 
-.PHONY: all build run test setup clean fuzz fuzz-build
+.PHONY: all build run test setup clean fuzz fuzz-build bench
 
 all: build
 
@@ -41,6 +41,9 @@ test: build $(ASAN_BUILD)/CMakeCache.txt fuzz-build
 
 fuzz: fuzz-build
 	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+
+bench: build
+	bash tests/bench/terminal/bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
