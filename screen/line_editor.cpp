@@ -53,11 +53,15 @@ void OverwriteKeyAtCursor(LineEdit& e, KeyCode k) {
     ++e.editPos;
 }
 
+// The blank wipes the cell the last character has left. Behind the text there
+// is nothing to delete and nothing to wipe: a blank there could fall behind the
+// field's last column, into the window's last one, and move the cursor down.
 void DeleteAtCursor(LineEdit& e) {
+  if (e.editPos > e.text.Length()) return;
   Byte c = WhereX();
   e.text.Delete(std::size_t(e.editPos), 1);
-  ConsoleWriteAt(e.fieldStart, WhereY(), e.text + " ");
-  GotoXY(c, WhereY());
+  ConsoleWriteAt(e.fieldStart, e.row, e.text + " ");
+  GotoXY(c, e.row);
 }
 
 void HandlePlainKey(LineEdit& e, KeyCode k, const String& defaultText) {

@@ -98,6 +98,29 @@ TEST(EditLine, InsertModeLivesAcrossPrompts) {
   InsertMode = 1;
 }
 
+// Del behind a full field that ends in column 79 deletes nothing and writes
+// nothing: no blank in column 80, which would move the cursor to the next row
+// (and scroll the screen on the bottom row).
+TEST(EditLine, DelBehindAFullFieldAtTheRightLeavesTheScreen) {
+  for (Byte row : {5, 25}) {
+    SCOPED_TRACE(row);
+    StartScreenMachine(AdapterProfile::Vga, 25, {Del, Del, Left, Enter});
+    FillScreenWithPattern(25);
+    std::vector<Byte> before = ScreenCells(25);
+    InsertMode = 1;
+    Byte exitKey = 0;
+    EXPECT_EQ(EditLine(71, row, 9, String("abcdefghi"), exitKey).Str(), "abcdefghi");
+    EXPECT_EQ(WhereX(), 79);
+    EXPECT_EQ(WhereY(), row);
+    std::vector<Byte> after = ScreenCells(25);
+    for (std::size_t cell = 0; cell < before.size(); cell += 2) {
+      int column = int(cell / 2 % 80) + 1;
+      if (int(cell / 160) + 1 == row && column >= 71 && column <= 79) continue;
+      EXPECT_EQ(after[cell], before[cell]) << "column " << column << ", row " << cell / 160 + 1;
+    }
+  }
+}
+
 struct PromptCase { AdapterProfile adapter; Byte fieldAttr; Byte cursorTop; };
 
 class PromptLineTest : public testing::TestWithParam<PromptCase> {};

@@ -1,0 +1,174 @@
+// The line editor with any keys, in any field that fits the screen: before every
+// key and after every call the cursor is inside the field, the text within its
+// length, the screen outside the field untouched, the window stack as it was.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/headless.h"
+#include "platform/console.h"
+#include "platform/interrupts.h"
+#include "platform/machine.h"
+#include "platform/memory.h"
+#include "platform/process.h"
+#include "screen/input.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+
+namespace {
+
+void Require(bool holds, const std::string& what) {
+  if (holds) return;
+  std::fprintf(stderr, "line_editor_fuzz: %s\n", what.c_str());
+  std::abort();
+}
+
+constexpr Word Left = 0x4B00, Right = 0x4D00, Home = 0x4700, End = 0x4F00, Ins = 0x5200, Del = 0x5300,
+               Up = 0x4800, Down = 0x5000, CtrlLeft = 0x7300, CtrlRight = 0x7400, F1 = 0x3B00, Backspace = 0x0E08,
+               Enter = 0x1C0D, Esc = 0x011B, Tab = 0x0F09, Tilde = 0x297E, CtrlBackspace = 0x0E7F,
+               ShiftTab = 0x0F00, AltX = 0x2D00;
+constexpr Word NamedKeys[] = {Left, Right, Home, End, Ins, Del, Backspace, CtrlLeft, CtrlRight, Enter, Esc,
+                              Up, Down, F1, Tab, Tilde, CtrlBackspace, ShiftTab, AltX, Left, Right, Del, Backspace};
+
+// Bytes below 40h name a key of the table, 40h to BFh type the characters 20h
+// to 9Fh, C0h to FEh type themselves without a scan code (as Alt and the keypad
+// give them), FFh takes the next two bytes as the keystroke's word.
+std::vector<Word> KeysFrom(const std::uint8_t* data, std::size_t size) {
+  std::vector<Word> keys;
+  for (std::size_t i = 0; i < size; ++i) {
+    std::uint8_t b = data[i];
+    if (b < 0x40)
+      keys.push_back(NamedKeys[b % std::size(NamedKeys)]);
+    else if (b < 0xC0)
+      keys.push_back(Word(0x1000 | (b - 0x40 + 0x20)));
+    else if (b < 0xFF)
+      keys.push_back(b);
+    else if (i + 2 < size)
+      keys.push_back(MakeWord(data[i + 1], data[i + 2])), i += 2;
+  }
+  return keys;
+}
+
+struct Field {
+  Byte x = 1, y = 1;
+  Integer maxLen = 1;
+};
+Field Current;
+FarPtr DosIdleVector;  // the idle handler, which brings the keys
+
+void CheckCursor() {
+  Require(WhereY() == Current.y && WhereX() >= Current.x && WhereX() <= Current.x + Current.maxLen,
+          "the cursor left the field: at " + std::to_string(WhereX()) + "," + std::to_string(WhereY()));
+}
+
+// The editor's idle call before every key: the cursor stands inside the field
+// or right behind its last column. Then DOS's own idle handler runs.
+void CheckCursorBeforeKey(Registers& regs) {
+  CheckCursor();
+  FarPtr own = GetIntVec(0x28);
+  SetIntVec(0x28, DosIdleVector);
+  Intr(0x28, regs);
+  SetIntVec(0x28, own);
+}
+
+std::vector<Byte> Cells(Byte rows) {
+  const Byte* first = HostAddress(Ptr(VideoSeg, 0));
+  return std::vector<Byte>(first, first + rows * 160);
+}
+
+// Nothing outside the field's columns of its row changed.
+void CheckScreen(const std::vector<Byte>& before, Byte rows) {
+  std::vector<Byte> now = Cells(rows);
+  for (int row = 1; row <= rows; ++row)
+    for (int column = 1; column <= 80; ++column) {
+      std::size_t at = std::size_t((row - 1) * 80 + column - 1) * 2;
+      bool inField = row == Current.y && column >= Current.x && column < Current.x + Current.maxLen;
+      Require(inField || (now[at] == before[at] && now[at + 1] == before[at + 1]),
+              "the cell at " + std::to_string(column) + "," + std::to_string(row) + " changed");
+    }
+}
+
+void CheckState(const std::vector<Byte>& before, Byte rows) {
+  Require(WindowDepth == 0, "the window stack changed");
+  Require(InsertMode == 0 || InsertMode == 1, "InsertMode is " + std::to_string(InsertMode));
+  CheckCursor();
+  CheckScreen(before, rows);
+}
+
+void CheckResult(const String& result, const String& defaultText, Byte exitKey) {
+  Require(result.Length() <= Current.maxLen, "the text has " + std::to_string(result.Length()) + " characters");
+  bool plainEnd = ExtendedKey == 0 && (exitKey == 0x0D || exitKey == 0x1B);
+  bool extendedEnd = ExtendedKey == 1 && (exitKey == 0x48 || exitKey == 0x50);
+  Require(plainEnd || extendedEnd, "ended by the key " + std::to_string(exitKey));
+  if (ExtendedKey == 0 && exitKey == 0x1B) Require(result == defaultText, "Esc did not give the default text back");
+  const Byte* row = HostAddress(Ptr(VideoSeg, Word((Current.y - 1) * 160 + (Current.x - 1) * 2)));
+  for (Byte i = 1; i <= result.Length(); ++i)
+    Require(row[(i - 1) * 2] == result[i], "the field does not show the text \"" + result.Str() + "\"");
+}
+
+}  // namespace
+
+// Six bytes choose the field (column, row, length), the default text's length,
+// the screen and insert mode, the attribute; the default text follows, then the keys.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t Header = 6;
+  if (size < Header) return 0;
+  static constexpr AdapterProfile Adapters[] = {AdapterProfile::Vga, AdapterProfile::Mda, AdapterProfile::Cga,
+                                                AdapterProfile::Ega};
+  static constexpr Byte RowChoices[] = {25, 43, 50, 25};
+  AdapterProfile adapter = Adapters[(data[4] >> 1) & 3];
+  bool tall = adapter == AdapterProfile::Vga || adapter == AdapterProfile::Ega;
+  Byte rows = tall ? RowChoices[(data[4] >> 3) & 3] : 25;
+  Current.x = Byte(1 + data[0] % 79);
+  Current.y = Byte(1 + data[1] % rows);
+  Current.maxLen = Integer(1 + data[2] % (80 - Current.x));
+  std::size_t defaultLength = std::min<std::size_t>(data[3] % (Current.maxLen + 1), size - Header);
+  String defaultText;
+  for (std::size_t i = 0; i < defaultLength; ++i) {
+    Byte c = data[Header + i];
+    defaultText.Append(c < 0x20 ? Byte(c | 0x40) : c);
+  }
+  std::vector<Word> keys = KeysFrom(data + Header + defaultLength, size - Header - defaultLength);
+
+  MachineConfig machine;
+  machine.adapter = adapter;
+  machine.startMode = adapter == AdapterProfile::Mda ? 7 : 3;
+  machine.rows = rows;
+  ResetMachine(machine);
+  InstallHeadlessHost(keys);
+  CreateProcess({});
+  ConsoleInit();
+  ScreenInit();
+  WindowsInit();
+  WindowDepth = 0;
+  InputInit();
+  DosIdleVector = GetIntVec(0x28);
+  InstallBiosHandler(0x28, CheckCursorBeforeKey);
+  Byte* video = HostAddress(Ptr(VideoSeg, 0));
+  for (int cell = 0; cell < rows * 80; ++cell) {
+    video[cell * 2] = Byte('!' + cell % 90);
+    video[cell * 2 + 1] = Byte(cell % 251 + 1);
+  }
+  std::vector<Byte> before = Cells(rows);
+  InsertMode = data[4] & 1;
+  TextAttr = data[5];
+
+  bool breaks = false;
+  for (Word key : keys) breaks = breaks || key == 0 || key == CtrlBreakKey;
+  try {
+    for (;;) {
+      Byte exitKey = 0;
+      String result = EditLine(Current.x, Current.y, Current.maxLen, defaultText, exitKey);
+      CheckResult(result, defaultText, exitKey);
+      CheckState(before, rows);
+    }
+  } catch (const KeysExhausted&) {
+    CheckState(before, rows);
+  } catch (const ProcessExit& exit) {
+    Require(breaks && exit.code == 255, "the editor ended the program with " + std::to_string(exit.code));
+  }
+  return 0;
+}
