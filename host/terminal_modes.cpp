@@ -2,9 +2,9 @@
 
 #include <termios.h>
 
-bool EnterProgramModes(int terminalFd) {
+void EnterProgramModes(int terminalFd) {
   termios modes{};
-  if (tcgetattr(terminalFd, &modes) != 0) return false;
+  if (tcgetattr(terminalFd, &modes) != 0) return;
   modes.c_iflag &= ~tcflag_t(ICRNL | IXON);
   modes.c_oflag &= ~tcflag_t(ONLCR);
   modes.c_lflag &= ~tcflag_t(ISIG | ICANON | IEXTEN | ECHO);
@@ -12,5 +12,5 @@ bool EnterProgramModes(int terminalFd) {
   modes.c_lflag |= NOFLSH;
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
-  return tcsetattr(terminalFd, TCSADRAIN, &modes) == 0;
+  tcsetattr(terminalFd, TCSADRAIN, &modes);
 }

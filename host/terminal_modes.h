@@ -2,4 +2,4 @@
 // The terminal's modes while the program has it: every key arrives as typed,
 // unechoed, Ctrl-C, Ctrl-Z, Ctrl-S and Enter as their own bytes; a line feed
 // written moves the cursor down only.
-bool EnterProgramModes(int terminalFd);
+void EnterProgramModes(int terminalFd);

@@ -1,14 +1,15 @@
 #pragma once
-// The user's terminal as the emulated PC's screen (ncursesw; the only ncurses
-// code). The emulated screen has 80 columns and, for the whole run, the rows the
-// terminal had at start-up (24 to 60). A terminal that is smaller, at start-up or
+// The user's terminal as the emulated PC's screen, drawn by our own renderer
+// (terminal_frame, terminal_writer) from the terminal's terminfo description,
+// read through ncursesw. The emulated screen has 80 columns and, for the whole
+// run, the rows the terminal had at start-up (24 to 60). A terminal that is smaller, at start-up or
 // after a resize, shows the top-left part of the screen that fits; the cursor is
 // hidden while it lies outside. A larger terminal shows the screen in its top-left
 // corner, the rest blank.
 #include "platform/types.h"
 
 // Takes over the terminal (alternate screen, raw keys, no echo). False when
-// standard input and output are not a terminal ncurses can drive; then
+// standard input and output are not a terminal this front end can drive; then
 // TerminalScreenProblem says why.
 bool OpenTerminalScreen();
 // The same on another terminal (the standard streams stay as they are).

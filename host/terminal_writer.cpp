@@ -164,8 +164,10 @@ bool TerminalWriter::ScrollByLines(int top, int bottom, int shift) {
   int count = shift > 0 ? shift : -shift;
   std::string deleting = LinesSequence(caps_.deleteLine, caps_.deleteLines, count);
   std::string inserting = LinesSequence(caps_.insertLine, caps_.insertLines, count);
+  // A block that reaches the bottom needs only one of the two.
   bool toTheEnd = bottom == rows_ - 1;
-  if (deleting.empty() || (inserting.empty() && !(shift > 0 && toTheEnd))) return false;
+  if (deleting.empty() && !(shift < 0 && toTheEnd)) return false;
+  if (inserting.empty() && !(shift > 0 && toTheEnd)) return false;
   if (shift > 0) {
     MoveTo(top, 0);
     out_ += deleting;
