@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "store/line_access.h"
 #include "tests/support/place_content.h"
 #include "tools/content_builder.h"
+#include "tools/generated_source.h"
 #include "tools/module_source.h"
 #include "tools/record_bytes.h"
 
@@ -137,10 +139,21 @@ void CheckRoundTrip(const ModuleBlocks& blocks, const BuildOptions& options) {
   Require(DecodeModule(*again.blocks) == decoded, "decoding the rebuilt module gives another source");
 }
 
+// The deliverable's generated source carries the same blocks (what --decode reads from a built module).
+void CheckGeneratedSource(const ModuleBlocks& blocks) {
+  std::string generated = GeneratedSource(blocks, FileName);
+  std::optional<ModuleBlocks> carried = BlocksFromGeneratedSource(generated);
+  Require(IsGeneratedSource(generated) && carried.has_value(), "the generated source is not read back");
+  Require(carried->indexRecord == blocks.indexRecord && carried->textBank1 == blocks.textBank1 &&
+              carried->textBank2 == blocks.textBank2,
+          "the generated source carries other blocks");
+}
+
 }  // namespace
 
-// The first byte chooses bank 1's limit: odd values a small one, so that short
-// sources reach bank 2; the rest is the source text.
+// The first byte chooses bank 1's limit (odd values a small one, so that short
+// sources reach bank 2) and, by its bits 1 to 3, the check of the generated
+// source (when they are all three set, as it is slow); the rest is the source text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   BuildOptions options;
@@ -154,5 +167,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckLayout(*outcome.blocks, outcome, options.bank1Limit);
   CheckReadBack(*outcome.blocks, text);
   CheckRoundTrip(*outcome.blocks, options);
+  if ((data[0] & 14) == 14) CheckGeneratedSource(*outcome.blocks);
   return 0;
 }
