@@ -29,11 +29,16 @@
 
 namespace {
 
-void Require(bool holds, const std::string& what) {
-  if (holds) return;
+[[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "command_line_fuzz: %s\n", what.c_str());
   std::abort();
 }
+
+// The message is made only when the check fails.
+#define REQUIRE(holds, what) \
+  do {                         \
+    if (!(holds)) Fail(what);  \
+  } while (0)
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -96,19 +101,19 @@ void CheckViewerArguments(const std::vector<std::string>& arguments, AdapterProf
   std::string expected = ExpectedTail(arguments);
   FarPtr tail = Ptr(PrefixSegment(), 0x80);
   Byte length = PeekByte(tail);
-  Require(length <= 126 && PeekByte(Offset(tail, Word(length + 1))) == 0x0D, "the tail's length or its end is wrong");
+  REQUIRE(length <= 126 && PeekByte(Offset(tail, Word(length + 1))) == 0x0D, "the tail's length or its end is wrong");
   std::string held(reinterpret_cast<const char*>(HostAddress(Offset(tail, 1))), length);
-  Require(held == expected, "the tail holds \"" + held + "\" for \"" + expected + "\"");
+  REQUIRE(held == expected, "the tail holds \"" + held + "\" for \"" + expected + "\"");
 
   std::vector<std::string> words = Words(expected);
   Word count = ParamCount();
-  Require(count == words.size(), "ParamCount " + std::to_string(count) + " for " + std::to_string(words.size()) + " words");
+  REQUIRE(count == words.size(), "ParamCount " + std::to_string(count) + " for " + std::to_string(words.size()) + " words");
   for (Word i = 1; i <= count; ++i) {
     String word = ParamStr(i);
-    Require(!word.Empty() && word.View().find_first_of(" \t") == std::string_view::npos && word.Str() == words[i - 1],
+    REQUIRE(!word.Empty() && word.View().find_first_of(" \t") == std::string_view::npos && word.Str() == words[i - 1],
             "ParamStr(" + std::to_string(i) + ") is \"" + word.Str() + "\"");
   }
-  Require(ParamStr(Word(count + 1)).Empty(), "ParamStr behind the last argument is not empty");
+  REQUIRE(ParamStr(Word(count + 1)).Empty(), "ParamStr behind the last argument is not empty");
 
   ConsoleInit();
   ScreenInit();
@@ -121,13 +126,13 @@ void CheckViewerArguments(const std::vector<std::string>& arguments, AdapterProf
   try {
     ColourStartup();
   } catch (const ProcessExit& exit) {
-    Require(!scheme.has_value(), "the argument \"" + words[0] + "\" was refused");
-    Require(exit.code == 0, "the refusal ends with exit code " + std::to_string(exit.code));
-    Require(TakeScreenSnapshot().Text(2, 1, 19) == "Valid colours 0..18", "the refusal does not show the range");
+    REQUIRE(!scheme.has_value(), "the argument \"" + words[0] + "\" was refused");
+    REQUIRE(exit.code == 0, "the refusal ends with exit code " + std::to_string(exit.code));
+    REQUIRE(TakeScreenSnapshot().Text(2, 1, 19) == "Valid colours 0..18", "the refusal does not show the range");
     return;
   }
-  Require(scheme.has_value(), "the argument \"" + (count == 1 ? words[0] : std::string()) + "\" was taken");
-  Require(Index().ColourScheme == *scheme, "the scheme is " + std::to_string(Index().ColourScheme) + " for " +
+  REQUIRE(scheme.has_value(), "the argument \"" + (count == 1 ? words[0] : std::string()) + "\" was taken");
+  REQUIRE(Index().ColourScheme == *scheme, "the scheme is " + std::to_string(Index().ColourScheme) + " for " +
                                                std::to_string(*scheme));
 }
 
@@ -152,15 +157,15 @@ void CheckChildArguments(std::string_view tail) {
   bool quotes = beforeReturn.find('"') != std::string_view::npos;
   std::string joined, quotedJoin;
   for (const std::string& argument : arguments) {
-    Require(argument.find_first_of("\"\r") == std::string::npos, "an argument holds a quote or a carriage return");
-    Require(quotes || (!argument.empty() && argument.find_first_of(" \t") == std::string::npos),
+    REQUIRE(argument.find_first_of("\"\r") == std::string::npos, "an argument holds a quote or a carriage return");
+    REQUIRE(quotes || (!argument.empty() && argument.find_first_of(" \t") == std::string::npos),
             "an unquoted argument is empty or holds a blank: \"" + argument + "\"");
     joined += argument;
     quotedJoin += (quotedJoin.empty() ? "\"" : " \"") + argument + "\"";
   }
-  Require(joined == ArgumentCharacters(tail), "the arguments lose or add characters of the tail");
-  if (!quotes) Require(arguments == Words(tail), "a tail without quotes splits other than at its blanks");
-  Require(SplitCommandTail(quotedJoin) == arguments, "the quoted arguments split into others: " + quotedJoin);
+  REQUIRE(joined == ArgumentCharacters(tail), "the arguments lose or add characters of the tail");
+  if (!quotes) REQUIRE(arguments == Words(tail), "a tail without quotes splits other than at its blanks");
+  REQUIRE(SplitCommandTail(quotedJoin) == arguments, "the quoted arguments split into others: " + quotedJoin);
 }
 
 }  // namespace
