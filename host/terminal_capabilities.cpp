@@ -86,6 +86,7 @@ TerminalCapabilities LoadTerminalCapabilities() {
   t.noAutoMargins = Plain("rmam");
   t.autoMarginsOn = Plain("smam");
   t.alternateScreen = Plain("smcup");
+  t.exitInsertMode = Plain("rmir");
   t.moveTo = Raw("cup");
   t.column = Raw("hpa");
   t.row = Raw("vpa");

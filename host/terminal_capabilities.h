@@ -8,7 +8,7 @@ struct TerminalCapabilities {
   // Sequences without parameters; empty when the terminal has none.
   std::string clear, home, carriageReturn, down, up, left, right, eraseLine, deleteLine, insertLine,
       scrollForward, scrollReverse, resetLook, bold, blink, underline, reverse, opDefaultColours, hideCursor,
-      normalCursor, veryVisibleCursor, ringBell, flashScreen, noAutoMargins, autoMarginsOn, alternateScreen;
+      normalCursor, veryVisibleCursor, ringBell, flashScreen, noAutoMargins, autoMarginsOn, alternateScreen, exitInsertMode;
   // Sequences with parameters, for tiparm; nullptr when the terminal has none.
   const char *moveTo = nullptr, *column = nullptr, *row = nullptr, *rightBy = nullptr, *leftBy = nullptr,
              *downBy = nullptr, *upBy = nullptr, *eraseCells = nullptr, *deleteLines = nullptr,

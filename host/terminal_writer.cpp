@@ -149,6 +149,9 @@ void TerminalWriter::EraseLine() { out_ += caps_.eraseLine; }
 void TerminalWriter::EraseCells(int count) { out_ += Parametrized(caps_.eraseCells, count); }
 
 void TerminalWriter::ClearScreen() {
+  if (caps_.scrollRegion) out_ += Parametrized(caps_.scrollRegion, 0, rows_ - 1);
+  out_ += caps_.exitInsertMode;
+  if (caps_.autoMargins) out_ += caps_.autoMarginsOn;
   out_ += caps_.clear;
   row_ = column_ = 0;
 }

@@ -41,7 +41,8 @@ class TerminalWriter {
   bool CanEraseCells() const { return caps_.eraseCells != nullptr; }
   void EraseLine();
   void EraseCells(int count);
-  // Clears the screen in the look in force; the cursor goes home.
+  // Clears the screen in the look in force; the cursor goes home. Modes another
+  // program may have left (a scroll region, insert mode, no wrap) are undone first.
   void ClearScreen();
   // The rows top to bottom move up by shift rows (down for a negative shift);
   // the rows that come free are cleared. False when the terminal cannot.

@@ -143,6 +143,9 @@ TEST(RendererInTmux, TheTerminalShowsTheEmulatedScreenAfterEveryFrame) {
     std::string tty = tmux.Query("#{pane_tty}");
     int fd = open(tty.substr(0, tty.find('\n')).c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(fd, 0) << tty;
+    // What an earlier program may leave: a scroll region, no wrap.
+    const std::string leftBehind = "\x1b[5;10r\x1b[?7l";
+    ASSERT_EQ(write(fd, leftBehind.data(), leftBehind.size()), ssize_t(leftBehind.size()));
     setenv("TERM", c.term, 1);
     std::setlocale(LC_ALL, "C.UTF-8");
     ResetMachine(MachineConfig{});
