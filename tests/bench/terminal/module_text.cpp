@@ -38,6 +38,17 @@ std::vector<std::string> WordsOf(const std::string& line) {
   return words;
 }
 
+std::string LastLineWithText(const std::string& text) {
+  std::stringstream stream(text);
+  std::string last;
+  for (std::string line; std::getline(stream, line);) {
+    std::size_t first = line.find_first_not_of(" \r\t");
+    if (first != std::string::npos) last = line.substr(first, line.find_last_not_of(" \r\t") + 1 - first);
+  }
+  if (last.empty()) throw BenchFailure("the module's text is blank");
+  return last;
+}
+
 }  // namespace
 
 std::string SearchWordNearEnd(const std::string& text) {
@@ -76,5 +87,6 @@ ModuleText WriteModuleText(const TmuxServer& server, const std::string& viewer, 
   std::string text = RunCommand({"iconv", "-f", "CP437", "-t", "UTF-8", written});
   WriteWholeFile(module.textFile, text);
   module.searchWord = SearchWordNearEnd(text);
+  module.lastLine = LastLineWithText(text);
   return module;
 }

@@ -10,6 +10,7 @@ struct ModuleText {
   std::string viewer;      // the executable
   std::string textFile;    // the UTF-8 text for less
   std::string searchWord;  // found once in the text, in its last tenth
+  std::string lastLine;    // the last line with text, trimmed: shown after End
 };
 
 // Drives the viewer in a pane: Esc past the section menu, T, W for the whole

@@ -5,9 +5,11 @@
 
 namespace {
 
-void CheckHitShown(const TmuxServer& server, const Pane& pane, const std::string& word) {
-  if (ScreenText(server, pane).find(word) == std::string::npos)
-    throw BenchFailure(pane.program + ": the search for " + word + " did not show it");
+// A step that did not do what it should would give numbers for something else.
+void CheckShown(const TmuxServer& server, const Pane& pane, const std::string& text,
+                const std::string& step) {
+  if (ScreenText(server, pane).find(text) == std::string::npos)
+    throw BenchFailure(pane.program + ": " + step + " did not show \"" + text + "\"");
 }
 
 }  // namespace
@@ -22,6 +24,7 @@ RunSteps RunViewerOnce(const TmuxServer& server, const ModuleText& module, int r
   run.down = PressKeys(server, pane, "Down");
   run.pageDown = PressKeys(server, pane, "NPage");
   run.end = PressKeys(server, pane, "End");
+  CheckShown(server, pane, module.lastLine, "End");
   // Back to the top first, as for less; then F, the text, Enter, and G at the
   // global-or-local question starts the scan.
   PressKeys(server, pane, "Home");
@@ -29,7 +32,7 @@ RunSteps RunViewerOnce(const TmuxServer& server, const ModuleText& module, int r
   TypeText(server, pane, module.searchWord);
   PressKeys(server, pane, "Enter");
   run.search = PressKeys(server, pane, "G");
-  CheckHitShown(server, pane, module.searchWord);
+  CheckShown(server, pane, module.searchWord, "the search");
   run.peakKib = PeakResidentKib(server, pane);
   run.quit = PressKeys(server, pane, "Q");
   ClosePane(server, pane);
@@ -44,12 +47,13 @@ RunSteps RunLessOnce(const TmuxServer& server, const ModuleText& module, int row
   run.down = PressKeys(server, pane, "Down");
   run.pageDown = PressKeys(server, pane, "NPage");
   run.end = PressKeys(server, pane, "G");
+  CheckShown(server, pane, module.lastLine, "End");
   // Back to the top first, so that the search scans what the viewer's does.
   PressKeys(server, pane, "g");
   PressKeys(server, pane, "/");
   TypeText(server, pane, module.searchWord);
   run.search = PressKeys(server, pane, "Enter");
-  CheckHitShown(server, pane, module.searchWord);
+  CheckShown(server, pane, module.searchWord, "the search");
   run.peakKib = PeakResidentKib(server, pane);
   run.quit = PressKeys(server, pane, "q");
   ClosePane(server, pane);
