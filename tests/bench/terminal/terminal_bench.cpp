@@ -75,7 +75,9 @@ void Bench(const Options& options, TmuxServer& server) {
                "for 300 ms.\n"
             << "The search row runs from the key that starts the scan (the viewer's G at its question, less's "
                "Enter) to the hit; both programs first go back to the top (viewer Home, less g), so that "
-               "both scan from line 1 to the hit. less's End is G.\n\n";
+               "both scan from line 1 to the hit. less's End is G. "
+               "The viewer's Esc row includes the 15 ms its terminal front end waits to tell the Esc key "
+               "from the start of a key's sequence.\n\n";
   int session = 0;
   for (int number : options.modules) {
     std::string viewer = options.build + "/manuscript" + std::to_string(number);
