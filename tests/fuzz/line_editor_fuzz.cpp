@@ -45,14 +45,16 @@ std::vector<Word> KeysFrom(const std::uint8_t* data, std::size_t size) {
   std::vector<Word> keys;
   for (std::size_t i = 0; i < size; ++i) {
     std::uint8_t b = data[i];
-    if (b < 0x40)
+    if (b < 0x40) {
       keys.push_back(NamedKeys[b % std::size(NamedKeys)]);
-    else if (b < 0xC0)
+    } else if (b < 0xC0) {
       keys.push_back(Word(0x1000 | (b - 0x40 + 0x20)));
-    else if (b < 0xFF)
+    } else if (b < 0xFF) {
       keys.push_back(b);
-    else if (i + 2 < size)
-      keys.push_back(MakeWord(data[i + 1], data[i + 2])), i += 2;
+    } else if (i + 2 < size) {
+      keys.push_back(MakeWord(data[i + 1], data[i + 2]));
+      i += 2;
+    }
   }
   return keys;
 }
