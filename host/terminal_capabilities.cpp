@@ -68,6 +68,7 @@ TerminalCapabilities LoadTerminalCapabilities() {
   t.left = Plain("cub1");
   t.right = Plain("cuf1");
   t.eraseLine = Plain("el");
+  t.eraseBelow = Plain("ed");
   t.deleteLine = Plain("dl1");
   t.insertLine = Plain("il1");
   t.scrollForward = Plain("ind");

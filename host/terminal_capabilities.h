@@ -6,7 +6,7 @@
 
 struct TerminalCapabilities {
   // Sequences without parameters; empty when the terminal has none.
-  std::string clear, home, carriageReturn, down, up, left, right, eraseLine, deleteLine, insertLine,
+  std::string clear, home, carriageReturn, down, up, left, right, eraseLine, eraseBelow, deleteLine, insertLine,
       scrollForward, scrollReverse, resetLook, bold, blink, underline, reverse, opDefaultColours, hideCursor,
       normalCursor, veryVisibleCursor, ringBell, flashScreen, noAutoMargins, autoMarginsOn, alternateScreen, exitInsertMode;
   // Sequences with parameters, for tiparm; nullptr when the terminal has none.

@@ -157,6 +157,28 @@ struct Frame {
     writer.SetLook(look);
   }
 
+  // The rows at the bottom that are all one blank, erased together when more
+  // than one of them changed (a screen cleared, a short text).
+  void EraseBottomRows() {
+    int rows = frame.rows, columns = frame.columns;
+    const WantedCell& last = Cell(rows - 1, columns - 1);
+    TerminalLook look;
+    if (!TerminalIsTheFrame() || !writer.CanEraseBelow() || !glyphs.blank[last.character] ||
+        !EraseLookFor(last, writer, look))
+      return;
+    Key blank = Wanted(rows - 1)[columns - 1];
+    int from = rows, changedRows = 0;
+    while (from > 0 && std::all_of(Wanted(from - 1), Wanted(from - 1) + columns, [&](Key k) { return k == blank; })) {
+      --from;
+      changedRows += !SameRow(Wanted(from), Shown(from));
+    }
+    if (changedRows < 2) return;
+    writer.MoveTo(from, 0);
+    writer.SetLook(look);
+    writer.EraseBelow();
+    std::fill(Shown(from), Shown(rows - 1) + columns, BlankKey(writer.ErasedLook()));
+  }
+
   // The cells from the cursor to `column` written again, when they show what
   // they should in the look in force.
   std::string Rewrite(int row, int column) const {
@@ -245,5 +267,6 @@ void DrawFrame(TerminalFrame& frame, const std::vector<WantedCell>& wanted, cons
   } else {
     f.ScrollMovedRows();
   }
+  f.EraseBottomRows();
   for (int row = 0; row < frame.rows; ++row) f.DrawRow(row);
 }

@@ -146,6 +146,8 @@ void TerminalWriter::Glyph(std::string_view text) {
 
 void TerminalWriter::EraseLine() { out_ += caps_.eraseLine; }
 
+void TerminalWriter::EraseBelow() { out_ += caps_.eraseBelow; }
+
 void TerminalWriter::EraseCells(int count) { out_ += Parametrized(caps_.eraseCells, count); }
 
 void TerminalWriter::ClearScreen() {

@@ -40,6 +40,9 @@ class TerminalWriter {
   bool CanEraseLine() const { return !caps_.eraseLine.empty(); }
   bool CanEraseCells() const { return caps_.eraseCells != nullptr; }
   void EraseLine();
+  bool CanEraseBelow() const { return !caps_.eraseBelow.empty(); }
+  // From the cursor to the end of the screen.
+  void EraseBelow();
   void EraseCells(int count);
   // Clears the screen in the look in force; the cursor goes home. Modes another
   // program may have left (a scroll region, insert mode, no wrap) are undone first.

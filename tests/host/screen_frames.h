@@ -42,7 +42,8 @@ inline void HideCursor() {
 }
 
 // Frames of every kind: blocks of rows moved, single cells and runs of colour
-// changed, runs of blanks, new pages, blinking switched.
+// changed, runs of blanks, the bottom of the screen cleared, new pages,
+// blinking switched.
 class RandomFrames {
  public:
   explicit RandomFrames(unsigned seed) : random_(seed) {}
@@ -50,7 +51,7 @@ class RandomFrames {
     for (int row = 1; row <= 25; ++row) RandomRow(row);
   }
   void Step() {
-    switch (Below(8)) {
+    switch (Below(9)) {
       case 0:
       case 1: {
         int top = 1 + Below(12), bottom = top + 1 + Below(25 - top), shift = 1 + Below(3);
@@ -87,6 +88,12 @@ class RandomFrames {
       case 6:
         SetBlinking(Below(2) == 0);
         break;
+      case 7: {  // the screen cleared from a row down
+        Byte attribute = Attribute();
+        for (int row = 1 + Below(25); row <= 25; ++row)
+          for (int column = 0; column < 80; ++column) Put(row, column, ' ', attribute);
+        break;
+      }
       default:
         RandomRow(1 + Below(25));
     }

@@ -127,9 +127,10 @@ TEST(Renderer, AChangeOfLookSendsOnlyWhatChanged) {
   }
 }
 
-// Whether the bytes end with an attribute reset, cursor moves and the like after it aside.
+// Whether the bytes end with an attribute reset, cursor moves and modes after
+// it aside (an erase after it is what it was for).
 bool EndsWithAReset(std::string bytes) {
-  static const std::regex notShown(R"((\x1b\[[0-9;?]*[A-Za-ln-z]|\x1b\(B|[\x01-\x1a\x1c-\x1f])$)");
+  static const std::regex notShown(R"((\x1b\[[0-9;]*[A-HdHr]|\x1b\[\?[0-9;]*[hl]|\x1b\(B|[\x01-\x1a\x1c-\x1f])$)");
   static const std::regex reset(R"(\x1b\[0?m$)");
   for (std::smatch found; std::regex_search(bytes, found, notShown);) bytes.erase(std::size_t(found.position()));
   return std::regex_search(bytes, reset);
