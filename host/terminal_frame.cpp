@@ -1,6 +1,7 @@
 #include "host/terminal_frame.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
