@@ -1,5 +1,8 @@
 #include "tests/bench/terminal/program_runs.h"
 
+#include <sstream>
+#include <vector>
+
 #include "tests/bench/terminal/commands.h"
 #include "tests/bench/terminal/pane.h"
 
@@ -12,16 +15,34 @@ void CheckShown(const TmuxServer& server, const Pane& pane, const std::string& t
     throw BenchFailure(pane.program + ": " + step + " did not show \"" + text + "\"");
 }
 
+std::vector<std::string> ScreenRows(const std::string& screen) {
+  std::vector<std::string> rows;
+  std::stringstream stream(screen);
+  for (std::string row; std::getline(stream, row);) rows.push_back(row);
+  return rows;
+}
+
+// Down moves the text rows first..last (from 1) up by one: each shows what the
+// row below it showed.
+void CheckScrolledOneRow(const std::string& before, const std::string& after, std::size_t first,
+                         std::size_t last, const std::string& program) {
+  std::vector<std::string> old = ScreenRows(before), now = ScreenRows(after);
+  bool moved = old.size() >= last && now.size() >= last && before != after;
+  for (std::size_t row = first; moved && row < last; ++row) moved = now[row - 1] == old[row];
+  if (!moved) throw BenchFailure(program + ": Down did not scroll the text by one row");
+}
+
 }  // namespace
 
 RunSteps RunViewerOnce(const TmuxServer& server, const ModuleText& module, int rows,
                        const std::string& session) {
-  std::string folder = server.folder;
-  Pane pane = OpenPane(server, session, rows, folder, {module.viewer});
+  Pane pane = OpenPane(server, session, rows, server.folder, {module.viewer});
   RunSteps run;
   run.startUp = LaunchProgram(server, pane);
   run.escToFirstPage = PressKeys(server, pane, "Escape");
+  std::string before = ScreenText(server, pane);
   run.down = PressKeys(server, pane, "Down");
+  CheckScrolledOneRow(before, ScreenText(server, pane), 2, std::size_t(rows - 1), pane.program);
   run.pageDown = PressKeys(server, pane, "NPage");
   run.end = PressKeys(server, pane, "End");
   CheckShown(server, pane, module.lastLine, "End");
@@ -44,7 +65,9 @@ RunSteps RunLessOnce(const TmuxServer& server, const ModuleText& module, int row
   Pane pane = OpenPane(server, session, rows, server.folder, {"less", "-R", module.textFile});
   RunSteps run;
   run.startUp = LaunchProgram(server, pane);
+  std::string before = ScreenText(server, pane);
   run.down = PressKeys(server, pane, "Down");
+  CheckScrolledOneRow(before, ScreenText(server, pane), 1, std::size_t(rows - 1), pane.program);
   run.pageDown = PressKeys(server, pane, "NPage");
   run.end = PressKeys(server, pane, "G");
   CheckShown(server, pane, module.lastLine, "End");
