@@ -43,7 +43,8 @@ for module in 1 2 3; do
       exit 1
     fi
     for key in Down PgDn; do
-      counts=$(grep -l "^desc: Trigger: Client Request: $key\$" "$run"/callgrind.* | xargs grep -h '^totals:' | awk '{ print $2 }')
+      counts=$(awk -v key="$key" '/^desc: Trigger: Client Request: / { dumped = $5 }
+        /^totals:/ { if (dumped == key) print $2; dumped = "" }' "$run"/callgrind.*)
       [ "$(echo "$counts" | wc -l)" -eq "$keys" ] || { echo "bench: callgrind did not dump $keys $key keys" >&2; exit 1; }
       bytes=$(awk -v key="$key:" '$1 == key { print $3 }' "$run/bytes")
       echo "| $module | 80x$rows | $key | $(echo "$counts" | spread) | $bytes |"
