@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "tests/bench/terminal/commands.h"
@@ -35,24 +34,17 @@ bool PaneDead(const TmuxServer& server, const Pane& pane) {
   return Tmux(server, {"display-message", "-p", "-t", pane.session, "#{pane_dead}"}).rfind("1", 0) == 0;
 }
 
-std::string FileText(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // The process in the pane that runs the program: the pane's own process once
 // the shell has replaced itself, or else one of its children.
 std::string ProgramPid(const TmuxServer& server, const Pane& pane) {
   std::string pid = Tmux(server, {"display-message", "-p", "-t", pane.session, "#{pane_pid}"});
   pid = pid.substr(0, pid.find('\n'));
   auto isProgram = [&](const std::string& candidate) {
-    std::string comm = FileText("/proc/" + candidate + "/comm");
+    std::string comm = ReadWholeFile("/proc/" + candidate + "/comm");
     return comm.substr(0, comm.find('\n')) == pane.program.substr(0, 15);
   };
   if (isProgram(pid)) return pid;
-  std::stringstream children(FileText("/proc/" + pid + "/task/" + pid + "/children"));
+  std::stringstream children(ReadWholeFile("/proc/" + pid + "/task/" + pid + "/children"));
   std::string child;
   while (children >> child) {
     if (isProgram(child)) return child;
@@ -115,7 +107,7 @@ std::string ScreenText(const TmuxServer& server, const Pane& pane) {
 
 double PeakResidentKib(const TmuxServer& server, const Pane& pane) {
   std::string pid = ProgramPid(server, pane);
-  std::stringstream status(FileText("/proc/" + pid + "/status"));
+  std::stringstream status(ReadWholeFile("/proc/" + pid + "/status"));
   std::string line;
   while (std::getline(status, line)) {
     if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
