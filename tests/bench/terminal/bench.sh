@@ -10,6 +10,9 @@ keys=50
 for tool in tmux less iconv valgrind; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is not installed (make setup installs it)" >&2; exit 1; }
 done
+for program in terminal_bench key_instructions; do
+  [ -x "$build/$program" ] || { echo "bench: $build/$program is missing (is valgrind installed? then re-run cmake on $build)" >&2; exit 1; }
+done
 started=$(date +%s)
 
 # BENCH_ARGS reaches terminal_bench, e.g. BENCH_ARGS="--runs 9 --modules 1".
