@@ -1,5 +1,6 @@
 #include "tests/bench/terminal/tmux_server.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,7 +35,7 @@ bool ServerAnswers(const TmuxServer& server) {
 
 void StartControlClient(TmuxServer& server) {
   int input[2], output[2];
-  if (pipe(input) != 0 || pipe(output) != 0) throw BenchFailure("pipe: " + std::string(std::strerror(errno)));
+  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw BenchFailure("pipe: " + std::string(std::strerror(errno)));
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
@@ -73,6 +74,9 @@ void StartTmuxServer(TmuxServer& server) {
   WriteWholeFile(server.config,
                  "set -g status off\n"
                  "set -g remain-on-exit on\n"
+                 // A benchmark that is killed takes its control client, and so the
+                 // server and every pane, with it.
+                 "set -g exit-unattached on\n"
                  "set -g history-limit 0\n");
   StartControlClient(server);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
