@@ -100,8 +100,9 @@ struct GuardedFiles : HostFiles {
   }
 };
 
-// Nothing of the host is run: a program the launcher finds lies in the scratch
-// folder (a file that T wrote, without execute permission) and fails to start.
+// Nothing of the host is run: a program the launcher finds (only a file that T
+// wrote into the scratch folder can be one) fails to start, as a file without
+// execute permission would.
 struct GuardedProcesses : HostProcesses {
   ChildRun Run(const std::string& hostPath, const std::vector<std::string>&,
                const std::vector<std::string>&) override {
