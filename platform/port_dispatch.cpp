@@ -1,5 +1,6 @@
 // The one dispatch point of port I/O: 64 Ki ports, each owned by at most one device.
 #include <array>
+#include <vector>
 
 #include "platform/interrupts.h"
 #include "platform/machine_clock.h"
@@ -12,6 +13,9 @@ struct PortOwner {
   PortWriter writer = nullptr;
 };
 std::array<PortOwner, 0x10000> owners;
+// The ports given an owner since the last reset: a reset clears only these,
+// which keeps a machine reset cheap for the tests that make thousands.
+std::vector<Word> ownedPorts;
 constexpr Byte UnownedPortValue = 0xFF;
 
 // A port access takes time, and the timer may tick meanwhile.
@@ -21,9 +25,15 @@ void BeforePortAccess() {
 }
 }  // namespace
 
-void ResetPorts() { owners.fill(PortOwner{}); }
+void ResetPorts() {
+  for (Word port : ownedPorts) owners[port] = PortOwner{};
+  ownedPorts.clear();
+}
 
-void RegisterPort(Word port, PortReader reader, PortWriter writer) { owners[port] = {reader, writer}; }
+void RegisterPort(Word port, PortReader reader, PortWriter writer) {
+  owners[port] = {reader, writer};
+  ownedPorts.push_back(port);
+}
 
 Byte PortIn(Word port) {
   BeforePortAccess();
