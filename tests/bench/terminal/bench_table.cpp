@@ -67,6 +67,7 @@ std::string MarkdownTable(const std::string& title, const std::vector<RunSteps>&
   table += StepRow("start-up to the first screen", viewer, less, [](const RunSteps& r) { return &r.startUp; }, true);
   table += StepRow("Esc to the first page", viewer, less, [](const RunSteps& r) { return &*r.escToFirstPage; }, false);
   table += StepRow("Down", viewer, less, [](const RunSteps& r) { return &r.down; }, true);
+  table += StepRow("Down, mean of the next ten", viewer, less, [](const RunSteps& r) { return &r.nextDowns; }, true);
   table += StepRow("PgDn", viewer, less, [](const RunSteps& r) { return &r.pageDown; }, true);
   table += StepRow("End", viewer, less, [](const RunSteps& r) { return &r.end; }, true);
   table += StepRow("global search", viewer, less, [](const RunSteps& r) { return &r.search; }, true);

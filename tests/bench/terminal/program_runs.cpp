@@ -32,6 +32,18 @@ void CheckScrolledOneRow(const std::string& before, const std::string& after, st
   if (!moved) throw BenchFailure(program + ": Down did not scroll the text by one row");
 }
 
+constexpr int NextDowns = 10;
+
+Step MeanOfNextDowns(const TmuxServer& server, const Pane& pane) {
+  Step mean;
+  for (int i = 0; i < NextDowns; ++i) {
+    Step one = PressKeys(server, pane, "Down");
+    mean.bytes += one.bytes / NextDowns;
+    mean.milliseconds += one.milliseconds / NextDowns;
+  }
+  return mean;
+}
+
 }  // namespace
 
 RunSteps RunViewerOnce(const TmuxServer& server, const ModuleText& module, int rows,
@@ -43,6 +55,7 @@ RunSteps RunViewerOnce(const TmuxServer& server, const ModuleText& module, int r
   std::string before = ScreenText(server, pane);
   run.down = PressKeys(server, pane, "Down");
   CheckScrolledOneRow(before, ScreenText(server, pane), 2, std::size_t(rows - 1), pane.program);
+  run.nextDowns = MeanOfNextDowns(server, pane);
   run.pageDown = PressKeys(server, pane, "NPage");
   run.end = PressKeys(server, pane, "End");
   CheckShown(server, pane, module.lastLine, "End");
@@ -68,6 +81,7 @@ RunSteps RunLessOnce(const TmuxServer& server, const ModuleText& module, int row
   std::string before = ScreenText(server, pane);
   run.down = PressKeys(server, pane, "Down");
   CheckScrolledOneRow(before, ScreenText(server, pane), 1, std::size_t(rows - 1), pane.program);
+  run.nextDowns = MeanOfNextDowns(server, pane);
   run.pageDown = PressKeys(server, pane, "NPage");
   run.end = PressKeys(server, pane, "G");
   CheckShown(server, pane, module.lastLine, "End");

@@ -1,6 +1,7 @@
 #pragma once
 // One run of each program, fresh, through the same steps: start-up, (the
-// viewer's Esc past its menu,) Down, PgDn, End, a search for the word, quit;
+// viewer's Esc past its menu,) Down, ten more Downs, PgDn, End, a search for
+// the word, quit;
 // the peak resident set is read just before the quit key.
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ struct RunSteps {
   Step startUp;
   std::optional<Step> escToFirstPage;  // the viewer only: less opens on its first page
   Step down;
+  Step nextDowns;  // the mean of ten more, each settled: other rows come in than the first one's
   Step pageDown;
   Step end;
   Step search;  // from the key that starts the scan to the hit on the screen
