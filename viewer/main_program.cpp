@@ -27,8 +27,7 @@ void StartProcess() {
 
 }  // namespace
 
-void MainProgram() {
-  StartProcess();
+void StartUnits() {
   ConsoleInit();
   PrinterFileInit();
 
@@ -43,7 +42,11 @@ void MainProgram() {
   PrepareSwapHook = PrepareSwapSpace;
   ReleaseSwapHook = ReleaseSwapSpace;
   UseEms = 1;
+}
 
+void MainProgram() {
+  StartProcess();
+  StartUnits();
   RunViewer();
   Halt(0);
 }

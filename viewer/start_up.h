@@ -14,6 +14,9 @@ extern CellAttr StartAttr;
 extern AdapterKind AdapterClass;
 
 void MainProgram();
+// The units after the run time's start-up, in the program's fixed order, and
+// the swap operations bound: what MainProgram does before RunViewer.
+void StartUnits();
 void RunViewer();
 void ViewerInit();
 void VideoSetup();

@@ -4,8 +4,6 @@
 // becomes a child's host arguments.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,23 +20,13 @@
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "store/line_access.h"
+#include "tests/fuzz/fuzz_require.h"
 #include "tests/support/fixture_modules.h"
 #include "tests/support/place_content.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/start_up.h"
 
 namespace {
-
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "command_line_fuzz: %s\n", what.c_str());
-  std::abort();
-}
-
-// The message is made only when the check fails.
-#define REQUIRE(holds, what) \
-  do {                         \
-    if (!(holds)) Fail(what);  \
-  } while (0)
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -101,19 +89,19 @@ void CheckViewerArguments(const std::vector<std::string>& arguments, AdapterProf
   std::string expected = ExpectedTail(arguments);
   FarPtr tail = Ptr(PrefixSegment(), 0x80);
   Byte length = PeekByte(tail);
-  REQUIRE(length <= 126 && PeekByte(Offset(tail, Word(length + 1))) == 0x0D, "the tail's length or its end is wrong");
+  FUZZ_REQUIRE(length <= 126 && PeekByte(Offset(tail, Word(length + 1))) == 0x0D, "the tail's length or its end is wrong");
   std::string held(reinterpret_cast<const char*>(HostAddress(Offset(tail, 1))), length);
-  REQUIRE(held == expected, "the tail holds \"" + held + "\" for \"" + expected + "\"");
+  FUZZ_REQUIRE(held == expected, "the tail holds \"" + held + "\" for \"" + expected + "\"");
 
   std::vector<std::string> words = Words(expected);
   Word count = ParamCount();
-  REQUIRE(count == words.size(), "ParamCount " + std::to_string(count) + " for " + std::to_string(words.size()) + " words");
+  FUZZ_REQUIRE(count == words.size(), "ParamCount " + std::to_string(count) + " for " + std::to_string(words.size()) + " words");
   for (Word i = 1; i <= count; ++i) {
     String word = ParamStr(i);
-    REQUIRE(!word.Empty() && word.View().find_first_of(" \t") == std::string_view::npos && word.Str() == words[i - 1],
+    FUZZ_REQUIRE(!word.Empty() && word.View().find_first_of(" \t") == std::string_view::npos && word.Str() == words[i - 1],
             "ParamStr(" + std::to_string(i) + ") is \"" + word.Str() + "\"");
   }
-  REQUIRE(ParamStr(Word(count + 1)).Empty(), "ParamStr behind the last argument is not empty");
+  FUZZ_REQUIRE(ParamStr(Word(count + 1)).Empty(), "ParamStr behind the last argument is not empty");
 
   ConsoleInit();
   ScreenInit();
@@ -126,13 +114,13 @@ void CheckViewerArguments(const std::vector<std::string>& arguments, AdapterProf
   try {
     ColourStartup();
   } catch (const ProcessExit& exit) {
-    REQUIRE(!scheme.has_value(), "the argument \"" + words[0] + "\" was refused");
-    REQUIRE(exit.code == 0, "the refusal ends with exit code " + std::to_string(exit.code));
-    REQUIRE(TakeScreenSnapshot().Text(2, 1, 19) == "Valid colours 0..18", "the refusal does not show the range");
+    FUZZ_REQUIRE(!scheme.has_value(), "the argument \"" + words[0] + "\" was refused");
+    FUZZ_REQUIRE(exit.code == 0, "the refusal ends with exit code " + std::to_string(exit.code));
+    FUZZ_REQUIRE(TakeScreenSnapshot().Text(2, 1, 19) == "Valid colours 0..18", "the refusal does not show the range");
     return;
   }
-  REQUIRE(scheme.has_value(), "the argument \"" + (count == 1 ? words[0] : std::string()) + "\" was taken");
-  REQUIRE(Index().ColourScheme == *scheme, "the scheme is " + std::to_string(Index().ColourScheme) + " for " +
+  FUZZ_REQUIRE(scheme.has_value(), "the argument \"" + (count == 1 ? words[0] : std::string()) + "\" was taken");
+  FUZZ_REQUIRE(Index().ColourScheme == *scheme, "the scheme is " + std::to_string(Index().ColourScheme) + " for " +
                                                std::to_string(*scheme));
 }
 
@@ -157,15 +145,15 @@ void CheckChildArguments(std::string_view tail) {
   bool quotes = beforeReturn.find('"') != std::string_view::npos;
   std::string joined, quotedJoin;
   for (const std::string& argument : arguments) {
-    REQUIRE(argument.find_first_of("\"\r") == std::string::npos, "an argument holds a quote or a carriage return");
-    REQUIRE(quotes || (!argument.empty() && argument.find_first_of(" \t") == std::string::npos),
+    FUZZ_REQUIRE(argument.find_first_of("\"\r") == std::string::npos, "an argument holds a quote or a carriage return");
+    FUZZ_REQUIRE(quotes || (!argument.empty() && argument.find_first_of(" \t") == std::string::npos),
             "an unquoted argument is empty or holds a blank: \"" + argument + "\"");
     joined += argument;
     quotedJoin += (quotedJoin.empty() ? "\"" : " \"") + argument + "\"";
   }
-  REQUIRE(joined == ArgumentCharacters(tail), "the arguments lose or add characters of the tail");
-  if (!quotes) REQUIRE(arguments == Words(tail), "a tail without quotes splits other than at its blanks");
-  REQUIRE(SplitCommandTail(quotedJoin) == arguments, "the quoted arguments split into others: " + quotedJoin);
+  FUZZ_REQUIRE(joined == ArgumentCharacters(tail), "the arguments lose or add characters of the tail");
+  if (!quotes) FUZZ_REQUIRE(arguments == Words(tail), "a tail without quotes splits other than at its blanks");
+  FUZZ_REQUIRE(SplitCommandTail(quotedJoin) == arguments, "the quoted arguments split into others: " + quotedJoin);
 }
 
 }  // namespace

@@ -2,22 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 
 #include "exec/launcher.h"
-#include "exec/swap_space.h"
-#include "exec/swapped_exec.h"
 #include "host/headless.h"
 #include "host/headless_console.h"
-#include "platform/console.h"
 #include "platform/host.h"
 #include "platform/memory.h"
-#include "platform/printer_file.h"
 #include "screen/input.h"
-#include "screen/timer.h"
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "tests/support/fixture_modules.h"
@@ -47,7 +40,7 @@ void RequireInside(const std::string& path, const char* operation) {
   fs::path normal = fs::path(path).lexically_normal();
   fs::path root = Scratch().path.lexically_normal();
   auto [rootEnd, unused] = std::mismatch(root.begin(), root.end(), normal.begin(), normal.end());
-  FuzzRequire(rootEnd == root.end(), std::string(operation) + " outside the scratch folder: " + path);
+  FUZZ_REQUIRE(rootEnd == root.end(), std::string(operation) + " outside the scratch folder: " + path);
 }
 
 struct GuardedFiles : HostFiles {
@@ -182,12 +175,6 @@ constexpr Word NamedKeys[] = {
 
 }  // namespace
 
-void FuzzRequire(bool holds, const std::string& what) {
-  if (holds) return;
-  std::fprintf(stderr, "fuzz invariant: %s\n", what.c_str());
-  std::abort();
-}
-
 const EmbeddedContent& FuzzModule(int choice) {
   switch (choice) {
     case 1: {
@@ -241,18 +228,7 @@ void StartViewerProgram(const EmbeddedContent& module, const MachineConfig& mach
   ResetViewerVariables();
   Embedded = &module;
   PlaceContentForTest(module);
-  ConsoleInit();
-  PrinterFileInit();
-  ScreenInit();
-  WindowsInit();
-  InputInit();
-  TimerUnitInit();
-  ViewerUnitInit();
-  SwapUnitInit();
-  ExecHook = ExecWithSwap;
-  PrepareSwapHook = PrepareSwapSpace;
-  ReleaseSwapHook = ReleaseSwapSpace;
-  UseEms = 1;
+  StartUnits();
   ViewerInit();
 }
 
@@ -298,10 +274,10 @@ std::vector<Byte> ScreenCells(int fromRow, int toRow) {
 }
 
 void RequireViewInvariants(const char* where) {
-  FuzzRequire(TopLine >= 1, std::string(where) + ": TopLine is 0");
-  FuzzRequire(TopOffset == Word(TopLine - 1), std::string(where) + ": TopOffset " + std::to_string(TopOffset) +
+  FUZZ_REQUIRE(TopLine >= 1, std::string(where) + ": TopLine is 0");
+  FUZZ_REQUIRE(TopOffset == Word(TopLine - 1), std::string(where) + ": TopOffset " + std::to_string(TopOffset) +
                                                   " with TopLine " + std::to_string(TopLine));
-  FuzzRequire(HorizontalOffset <= 193,
+  FUZZ_REQUIRE(HorizontalOffset <= 193,
               std::string(where) + ": HorizontalOffset " + std::to_string(HorizontalOffset));
 }
 
@@ -309,7 +285,7 @@ void RequireStatusRowsIntact(const char* where) {
   std::vector<Byte> top = ScreenCells(1, 1);
   std::vector<Byte> bottom = ScreenCells(ScreenRows, ScreenRows);
   DrawStatusRows();
-  FuzzRequire(top == ScreenCells(1, 1), std::string(where) + ": the top status row is not as drawn");
-  FuzzRequire(bottom == ScreenCells(ScreenRows, ScreenRows),
+  FUZZ_REQUIRE(top == ScreenCells(1, 1), std::string(where) + ": the top status row is not as drawn");
+  FUZZ_REQUIRE(bottom == ScreenCells(ScreenRows, ScreenRows),
               std::string(where) + ": the bottom status row is not as drawn");
 }

@@ -9,9 +9,8 @@
 
 #include "platform/machine.h"
 #include "store/embedded.h"
+#include "tests/fuzz/fuzz_require.h"
 
-// Prints the fault and aborts, so that libFuzzer keeps the input.
-void FuzzRequire(bool holds, const std::string& what);
 
 // 0 the fixture, 1 to 3 the tutorial's modules; each is built once.
 const EmbeddedContent& FuzzModule(int choice);

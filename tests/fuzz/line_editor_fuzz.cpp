@@ -3,8 +3,6 @@
 // length, the screen outside the field untouched, the window stack as it was.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,19 +15,9 @@
 #include "screen/input.h"
 #include "screen/video.h"
 #include "screen/windows.h"
+#include "tests/fuzz/fuzz_require.h"
 
 namespace {
-
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "line_editor_fuzz: %s\n", what.c_str());
-  std::abort();
-}
-
-// The message is made only when the check fails.
-#define REQUIRE(holds, what) \
-  do {                         \
-    if (!(holds)) Fail(what);  \
-  } while (0)
 
 constexpr Word Left = 0x4B00, Right = 0x4D00, Home = 0x4700, End = 0x4F00, Ins = 0x5200, Del = 0x5300,
                Up = 0x4800, Down = 0x5000, CtrlLeft = 0x7300, CtrlRight = 0x7400, F1 = 0x3B00, Backspace = 0x0E08,
@@ -67,7 +55,7 @@ Field Current;
 FarPtr DosIdleVector;  // the idle handler, which brings the keys
 
 void CheckCursor() {
-  REQUIRE(WhereY() == Current.y && WhereX() >= Current.x && WhereX() <= Current.x + Current.maxLen,
+  FUZZ_REQUIRE(WhereY() == Current.y && WhereX() >= Current.x && WhereX() <= Current.x + Current.maxLen,
           "the cursor left the field: at " + std::to_string(WhereX()) + "," + std::to_string(WhereY()));
 }
 
@@ -93,27 +81,27 @@ void CheckScreen(const std::vector<Byte>& before, Byte rows) {
     for (int column = 1; column <= 80; ++column) {
       std::size_t at = std::size_t((row - 1) * 80 + column - 1) * 2;
       bool inField = row == Current.y && column >= Current.x && column < Current.x + Current.maxLen;
-      REQUIRE(inField || (now[at] == before[at] && now[at + 1] == before[at + 1]),
+      FUZZ_REQUIRE(inField || (now[at] == before[at] && now[at + 1] == before[at + 1]),
               "the cell at " + std::to_string(column) + "," + std::to_string(row) + " changed");
     }
 }
 
 void CheckState(const std::vector<Byte>& before, Byte rows) {
-  REQUIRE(WindowDepth == 0, "the window stack changed");
-  REQUIRE(InsertMode == 0 || InsertMode == 1, "InsertMode is " + std::to_string(InsertMode));
+  FUZZ_REQUIRE(WindowDepth == 0, "the window stack changed");
+  FUZZ_REQUIRE(InsertMode == 0 || InsertMode == 1, "InsertMode is " + std::to_string(InsertMode));
   CheckCursor();
   CheckScreen(before, rows);
 }
 
 void CheckResult(const String& result, const String& defaultText, Byte exitKey) {
-  REQUIRE(result.Length() <= Current.maxLen, "the text has " + std::to_string(result.Length()) + " characters");
+  FUZZ_REQUIRE(result.Length() <= Current.maxLen, "the text has " + std::to_string(result.Length()) + " characters");
   bool plainEnd = ExtendedKey == 0 && (exitKey == 0x0D || exitKey == 0x1B);
   bool extendedEnd = ExtendedKey == 1 && (exitKey == 0x48 || exitKey == 0x50);
-  REQUIRE(plainEnd || extendedEnd, "ended by the key " + std::to_string(exitKey));
-  if (ExtendedKey == 0 && exitKey == 0x1B) REQUIRE(result == defaultText, "Esc did not give the default text back");
+  FUZZ_REQUIRE(plainEnd || extendedEnd, "ended by the key " + std::to_string(exitKey));
+  if (ExtendedKey == 0 && exitKey == 0x1B) FUZZ_REQUIRE(result == defaultText, "Esc did not give the default text back");
   const Byte* row = HostAddress(Ptr(VideoSeg, Word((Current.y - 1) * 160 + (Current.x - 1) * 2)));
   for (Byte i = 1; i <= result.Length(); ++i)
-    REQUIRE(row[(i - 1) * 2] == result[i], "the field does not show the text \"" + result.Str() + "\"");
+    FUZZ_REQUIRE(row[(i - 1) * 2] == result[i], "the field does not show the text \"" + result.Str() + "\"");
 }
 
 }  // namespace
@@ -175,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const KeysExhausted&) {
     CheckState(before, rows);
   } catch (const ProcessExit& exit) {
-    REQUIRE(breaks && exit.code == 255, "the editor ended the program with " + std::to_string(exit.code));
+    FUZZ_REQUIRE(breaks && exit.code == 255, "the editor ended the program with " + std::to_string(exit.code));
   }
   return 0;
 }

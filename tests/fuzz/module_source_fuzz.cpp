@@ -3,8 +3,6 @@
 // line for line and that decode to a source building the same blocks again.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +10,7 @@
 #include "host/headless.h"
 #include "platform/machine.h"
 #include "store/line_access.h"
+#include "tests/fuzz/fuzz_require.h"
 #include "tests/support/place_content.h"
 #include "tools/content_builder.h"
 #include "tools/generated_source.h"
@@ -21,17 +20,6 @@
 namespace {
 
 constexpr std::string_view FileName = "fuzz.txt";
-
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "module_source_fuzz: %s\n", what.c_str());
-  std::abort();
-}
-
-// The message is made only when the check fails.
-#define REQUIRE(holds, what) \
-  do {                         \
-    if (!(holds)) Fail(what);  \
-  } while (0)
 
 int SourceLineCount(std::string_view text) {
   int lines = 0;
@@ -45,14 +33,14 @@ int SourceLineCount(std::string_view text) {
 // "fuzz.txt:N: what" with N one of the text's lines.
 void CheckRefusal(const std::string& error, std::string_view text) {
   std::string prefix = std::string(FileName) + ":";
-  REQUIRE(error.starts_with(prefix), "a refusal without the file name: " + error);
+  FUZZ_REQUIRE(error.starts_with(prefix), "a refusal without the file name: " + error);
   std::size_t at = prefix.size(), digits = 0;
   long line = 0;
   while (at + digits < error.size() && error[at + digits] >= '0' && error[at + digits] <= '9' && digits < 9)
     line = line * 10 + (error[at + digits++] - '0');
-  REQUIRE(digits > 0 && error.compare(at + digits, 2, ": ") == 0 && error.size() > at + digits + 2,
+  FUZZ_REQUIRE(digits > 0 && error.compare(at + digits, 2, ": ") == 0 && error.size() > at + digits + 2,
           "a refusal without its line and reason: " + error);
-  REQUIRE(line >= 1 && line <= SourceLineCount(text), "a refusal naming a line the text does not have: " + error);
+  FUZZ_REQUIRE(line >= 1 && line <= SourceLineCount(text), "a refusal naming a line the text does not have: " + error);
 }
 
 // What the store gives for a line: tabs as 8 blanks, highlight codes kept or dropped.
@@ -64,7 +52,7 @@ String ExpectedText(const Bytes& text, bool keepHighlightCodes) {
     else if (keepHighlightCodes || !InHighlightCodes(b))
       expanded.push_back(char(b));
   }
-  REQUIRE(expanded.size() <= String::capacity, "a line expands beyond 255 characters");
+  FUZZ_REQUIRE(expanded.size() <= String::capacity, "a line expands beyond 255 characters");
   return String(expanded);
 }
 
@@ -72,29 +60,29 @@ String ExpectedText(const Bytes& text, bool keepHighlightCodes) {
 // the lines of a bank follow each other without gaps.
 void CheckLayout(const ModuleBlocks& blocks, const BuildOutcome& outcome, std::size_t bank1Limit) {
   const std::vector<Byte>& record = blocks.indexRecord;
-  REQUIRE(record.size() == sizeof(IndexRecord), "an index record of the wrong size");
-  REQUIRE(blocks.textBank1.size() == TextBankSize && blocks.textBank2.size() == TextBankSize,
+  FUZZ_REQUIRE(record.size() == sizeof(IndexRecord), "an index record of the wrong size");
+  FUZZ_REQUIRE(blocks.textBank1.size() == TextBankSize && blocks.textBank2.size() == TextBankSize,
           "a text bank of the wrong size");
-  REQUIRE(outcome.stats.bank1Bytes <= std::min(bank1Limit, TextBankSize), "bank 1 fills beyond its limit");
-  REQUIRE(outcome.stats.bank2Bytes <= TextBankSize, "bank 2 overflows");
+  FUZZ_REQUIRE(outcome.stats.bank1Bytes <= std::min(bank1Limit, TextBankSize), "bank 1 fills beyond its limit");
+  FUZZ_REQUIRE(outcome.stats.bank2Bytes <= TextBankSize, "bank 2 overflows");
   Word lines = GetWord(record, WordSlot(RECORD_FIELD(LineTable), 0));
   Word bank1Last = GetWord(record, WordSlot(RECORD_FIELD(BankLastLine), 0));
   Word bank2Last = GetWord(record, WordSlot(RECORD_FIELD(BankLastLine), 1));
-  REQUIRE(bank1Last <= lines && (bank2Last == 0 || bank2Last == lines) && (bank1Last == lines || bank2Last == lines),
+  FUZZ_REQUIRE(bank1Last <= lines && (bank2Last == 0 || bank2Last == lines) && (bank1Last == lines || bank2Last == lines),
           "the banks' last lines do not cover the module");
   std::size_t expectedOffset[2] = {0, 0};
   for (Word n = 1; n <= lines; ++n) {
     int bank = n <= bank1Last ? 0 : 1;
     const std::vector<Byte>& bytes = bank == 0 ? blocks.textBank1 : blocks.textBank2;
     std::size_t offset = GetWord(record, WordSlot(RECORD_FIELD(LineTable), n));
-    REQUIRE(offset == expectedOffset[bank], "line " + std::to_string(n) + " does not follow the line before it");
+    FUZZ_REQUIRE(offset == expectedOffset[bank], "line " + std::to_string(n) + " does not follow the line before it");
     std::size_t end = offset;
     while (end < bytes.size() && bytes[end] != LineEnd) ++end;
-    REQUIRE(end < (bank == 0 ? outcome.stats.bank1Bytes : outcome.stats.bank2Bytes),
+    FUZZ_REQUIRE(end < (bank == 0 ? outcome.stats.bank1Bytes : outcome.stats.bank2Bytes),
             "line " + std::to_string(n) + " runs beyond its bank's bytes in use");
     expectedOffset[bank] = end + 1;
   }
-  REQUIRE(expectedOffset[0] == outcome.stats.bank1Bytes && expectedOffset[1] == outcome.stats.bank2Bytes,
+  FUZZ_REQUIRE(expectedOffset[0] == outcome.stats.bank1Bytes && expectedOffset[1] == outcome.stats.bank2Bytes,
           "the banks' bytes in use differ from their lines");
 }
 
@@ -106,50 +94,50 @@ void CheckReadBack(const ModuleBlocks& blocks, std::string_view text) {
   InstallHeadlessHost({});
   EmbeddedContent content = ContentOf(blocks);
   PlaceContentForTest(content);
-  REQUIRE(TotalLines == module.lines.size(), "the line count differs from the source's lines");
+  FUZZ_REQUIRE(TotalLines == module.lines.size(), "the line count differs from the source's lines");
   String line;
   std::size_t sectionsSeen = 0;
   for (Word n = 1; n <= TotalLines; ++n) {
     const ManuscriptLine& source = module.lines[n - 1];
     for (bool keep : {true, false}) {
       LineText(n, line, keep);
-      REQUIRE(line == ExpectedText(source.text, keep),
+      FUZZ_REQUIRE(line == ExpectedText(source.text, keep),
               "line " + std::to_string(n) + " reads back as \"" + line.Str() + "\"");
     }
     if (source.sectionStart) {
-      REQUIRE(sectionsSeen < Index().SectionStartCount && Index().SectionStarts[sectionsSeen] == n,
+      FUZZ_REQUIRE(sectionsSeen < Index().SectionStartCount && Index().SectionStarts[sectionsSeen] == n,
               "section start " + std::to_string(sectionsSeen + 1) + " is not line " + std::to_string(n));
       ++sectionsSeen;
     }
   }
   Byte count = Index().SectionStartCount;
-  REQUIRE(count == sectionsSeen && count == Index().SectionCount && count == module.sectionTitles.size(),
+  FUZZ_REQUIRE(count == sectionsSeen && count == Index().SectionCount && count == module.sectionTitles.size(),
           "the section counts differ");
   for (Byte i = 0; i < count; ++i) {
     Word start = Index().SectionStarts[i];
-    REQUIRE(start >= 2 && start <= TotalLines && (i == 0 || start > Index().SectionStarts[i - 1]),
+    FUZZ_REQUIRE(start >= 2 && start <= TotalLines && (i == 0 || start > Index().SectionStarts[i - 1]),
             "section starts out of order or range");
     LineText(Word(start - 1), line, true);
-    REQUIRE(line.View() == "~", "no page mark before section " + std::to_string(i + 1));
+    FUZZ_REQUIRE(line.View() == "~", "no page mark before section " + std::to_string(i + 1));
   }
 }
 
 void CheckRoundTrip(const ModuleBlocks& blocks, const BuildOptions& options) {
   std::string decoded = DecodeModule(blocks);
   BuildOutcome again = BuildModule(decoded, FileName, options);
-  REQUIRE(again.blocks.has_value(), "the decoded source is refused: " + again.error + "\n" + decoded);
-  REQUIRE(again.blocks->indexRecord == blocks.indexRecord, "the decoded source builds another index record\n" + decoded);
-  REQUIRE(again.blocks->textBank1 == blocks.textBank1 && again.blocks->textBank2 == blocks.textBank2,
+  FUZZ_REQUIRE(again.blocks.has_value(), "the decoded source is refused: " + again.error + "\n" + decoded);
+  FUZZ_REQUIRE(again.blocks->indexRecord == blocks.indexRecord, "the decoded source builds another index record\n" + decoded);
+  FUZZ_REQUIRE(again.blocks->textBank1 == blocks.textBank1 && again.blocks->textBank2 == blocks.textBank2,
           "the decoded source builds other text banks\n" + decoded);
-  REQUIRE(DecodeModule(*again.blocks) == decoded, "decoding the rebuilt module gives another source");
+  FUZZ_REQUIRE(DecodeModule(*again.blocks) == decoded, "decoding the rebuilt module gives another source");
 }
 
 // The deliverable's generated source carries the same blocks (what --decode reads from a built module).
 void CheckGeneratedSource(const ModuleBlocks& blocks) {
   std::string generated = GeneratedSource(blocks, FileName);
   std::optional<ModuleBlocks> carried = BlocksFromGeneratedSource(generated);
-  REQUIRE(IsGeneratedSource(generated) && carried.has_value(), "the generated source is not read back");
-  REQUIRE(carried->indexRecord == blocks.indexRecord && carried->textBank1 == blocks.textBank1 &&
+  FUZZ_REQUIRE(IsGeneratedSource(generated) && carried.has_value(), "the generated source is not read back");
+  FUZZ_REQUIRE(carried->indexRecord == blocks.indexRecord && carried->textBank1 == blocks.textBank1 &&
               carried->textBank2 == blocks.textBank2,
           "the generated source carries other blocks");
 }

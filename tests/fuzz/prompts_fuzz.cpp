@@ -40,7 +40,7 @@ std::vector<Byte> TextRows;  // rows 1 to R - 1 when the question came
 bool OnlyOnBottomRow(Prompt prompt) { return prompt != Prompt::ProgramBar && prompt != Prompt::Search; }
 
 void RequireRowsAboveUnchanged(const char* where) {
-  FuzzRequire(ScreenCells(1, ScreenRows - 1) == TextRows, std::string(where) + ": a row above the bottom row changed");
+  FUZZ_REQUIRE(ScreenCells(1, ScreenRows - 1) == TextRows, std::string(where) + ": a row above the bottom row changed");
 }
 
 void CheckBeforeKey() {
@@ -49,7 +49,7 @@ void CheckBeforeKey() {
 }
 
 void CheckAfterReturn() {
-  FuzzRequire(WindowDepth == 0, std::to_string(WindowDepth) + " windows open after the question");
+  FUZZ_REQUIRE(WindowDepth == 0, std::to_string(WindowDepth) + " windows open after the question");
   RequireViewInvariants("after the question");
   if (Current != Prompt::Search) RequireRowsAboveUnchanged("after the question");
   RequireStatusRowsIntact("after the question");
@@ -87,7 +87,7 @@ LineNumber TwoProgramLines() {
   for (LineNumber line = 1; line < TotalLines; ++line) {
     if (IsProgramLine(line) && IsProgramLine(LineNumber(line + 1))) return line;
   }
-  FuzzRequire(false, "the fixture has no two program lines in a row");
+  FUZZ_REQUIRE(false, "the fixture has no two program lines in a row");
   return 1;
 }
 
@@ -97,21 +97,21 @@ void AskOnce(int variant, String& text) {
     case Prompt::Input: {
       String before = text;
       text = InputLine(InputPrompt(variant), text);
-      FuzzRequire(text.Length() <= FieldLength, "InputLine gave " + std::to_string(text.Length()) + " characters");
+      FUZZ_REQUIRE(text.Length() <= FieldLength, "InputLine gave " + std::to_string(text.Length()) + " characters");
       bool plainEnd = ExtendedKey == 0 && (LastPromptKey == Enter || LastPromptKey == Esc);
       bool arrowEnd = ExtendedKey == 1 && (LastPromptKey == 0x48 || LastPromptKey == 0x50);
-      FuzzRequire(plainEnd || arrowEnd, "InputLine ended by " + std::to_string(LastPromptKey));
-      if (ExtendedKey == 0 && LastPromptKey == Esc) FuzzRequire(text == before, "Esc did not keep the default");
+      FUZZ_REQUIRE(plainEnd || arrowEnd, "InputLine ended by " + std::to_string(LastPromptKey));
+      if (ExtendedKey == 0 && LastPromptKey == Esc) FUZZ_REQUIRE(text == before, "Esc did not keep the default");
       break;
     }
     case Prompt::YesNo: {
       bool before = variant & 1;
       bool answer = before;
       AskYesNo(YesNoQuestions[variant % 3], answer);
-      FuzzRequire(ExtendedKey == 0 && (PromptKey == Enter || PromptKey == 'Y' || PromptKey == 'N'),
+      FUZZ_REQUIRE(ExtendedKey == 0 && (PromptKey == Enter || PromptKey == 'Y' || PromptKey == 'N'),
                   "AskYesNo took " + std::to_string(PromptKey));
       bool expected = PromptKey == 'Y' || (PromptKey == Enter && before);
-      FuzzRequire(answer == expected, "AskYesNo answered against its key");
+      FUZZ_REQUIRE(answer == expected, "AskYesNo answered against its key");
       break;
     }
     case Prompt::OutputScope: {
@@ -119,53 +119,53 @@ void AskOnce(int variant, String& text) {
       RangeLastLine = 3;
       AskOutputScope();
       bool answered = PromptKey == Enter || PromptKey == 'C' || PromptKey == 'S' || PromptKey == 'W';
-      FuzzRequire(ExtendedKey == 0 && (answered || PromptKey == Esc), "AskOutputScope took " + std::to_string(PromptKey));
-      FuzzRequire((LastPromptKey == Esc) == (PromptKey == Esc), "LastPromptKey does not follow Esc");
+      FUZZ_REQUIRE(ExtendedKey == 0 && (answered || PromptKey == Esc), "AskOutputScope took " + std::to_string(PromptKey));
+      FUZZ_REQUIRE((LastPromptKey == Esc) == (PromptKey == Esc), "LastPromptKey does not follow Esc");
       if (PromptKey == Esc) {
-        FuzzRequire(RangeFirstLine == 7777 && RangeLastLine == 3, "a cancelled scope changed the range");
+        FUZZ_REQUIRE(RangeFirstLine == 7777 && RangeLastLine == 3, "a cancelled scope changed the range");
       } else {
-        FuzzRequire(ValidRange(), "the range " + std::to_string(RangeFirstLine) + ".." +
+        FUZZ_REQUIRE(ValidRange(), "the range " + std::to_string(RangeFirstLine) + ".." +
                                       std::to_string(RangeLastLine) + " of " + std::to_string(TotalLines));
-        if (PromptKey == 'W') FuzzRequire(RangeFirstLine == 1 && RangeLastLine == TotalLines, "W is not all");
-        if (PromptKey == 'C') FuzzRequire(RangeFirstLine == TopLine, "C does not start at the top line");
+        if (PromptKey == 'W') FUZZ_REQUIRE(RangeFirstLine == 1 && RangeLastLine == TotalLines, "W is not all");
+        if (PromptKey == 'C') FUZZ_REQUIRE(RangeFirstLine == TopLine, "C does not start at the top line");
       }
       break;
     }
     case Prompt::Message:
       ShowMessageWaitEsc(Messages[variant % 3]);
-      FuzzRequire(ExtendedKey == 0, "the message ended on an extended key");
+      FUZZ_REQUIRE(ExtendedKey == 0, "the message ended on an extended key");
       break;
     case Prompt::PrinterType:
       if (AskPrinterType()) {
-        FuzzRequire(PrinterIsHp <= 1 && PageLength == 66, "the printer type left a bad setting");
+        FUZZ_REQUIRE(PrinterIsHp <= 1 && PageLength == 66, "the printer type left a bad setting");
       }
       break;
     case Prompt::PageLength:
       if (AskRangeAndPageLength()) {
-        FuzzRequire(PageLength >= 13 && PageLength <= 199, "page length " + std::to_string(PageLength));
-        FuzzRequire(ValidRange() && LastPromptKey != Esc, "accepted without a range");
+        FUZZ_REQUIRE(PageLength >= 13 && PageLength <= 199, "page length " + std::to_string(PageLength));
+        FUZZ_REQUIRE(ValidRange() && LastPromptKey != Esc, "accepted without a range");
       } else {
-        FuzzRequire(LastPromptKey == Esc, "refused without Esc");
+        FUZZ_REQUIRE(LastPromptKey == Esc, "refused without Esc");
       }
       break;
     case Prompt::Overwrite:
       ConfirmOverwrite();
-      FuzzRequire(ExtendedKey == 0, "the overwrite question ended on an extended key");
+      FUZZ_REQUIRE(ExtendedKey == 0, "the overwrite question ended on an extended key");
       break;
     case Prompt::SendFile:
       SendToFile();
-      FuzzRequire(LastSendFileName.Length() <= FieldLength, "a file name longer than the field");
+      FUZZ_REQUIRE(LastSendFileName.Length() <= FieldLength, "a file name longer than the field");
       break;
     case Prompt::ProgramBar:
       SelectAndRunProgram();
       break;
     case Prompt::Quit:
       QuitPrompt();
-      FuzzRequire(ExtendedKey == 0 && (CurrentKey == 'N' || CurrentKey == Esc), "the quit prompt returned on a yes");
+      FUZZ_REQUIRE(ExtendedKey == 0 && (CurrentKey == 'N' || CurrentKey == Esc), "the quit prompt returned on a yes");
       break;
     case Prompt::Search:
       FindInManuscript();
-      FuzzRequire(SearchText.Length() <= FieldLength, "a search text longer than the field");
+      FUZZ_REQUIRE(SearchText.Length() <= FieldLength, "a search text longer than the field");
       break;
     case Prompt::Count: break;
   }
@@ -205,10 +205,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       TextRows = ScreenCells(1, ScreenRows - 1);
     }
   } catch (const KeysExhausted&) {
-    FuzzRequire(WindowDepth == 0, "a window open while the question waits");
+    FUZZ_REQUIRE(WindowDepth == 0, "a window open while the question waits");
   } catch (const ProcessExit& end) {
     bool quit = Current == Prompt::Quit && end.code == 0;
-    FuzzRequire(quit || (end.code == 255 && HasBreakKey(keys.keys)), "ended with exit code " + std::to_string(end.code));
+    FUZZ_REQUIRE(quit || (end.code == 255 && HasBreakKey(keys.keys)), "ended with exit code " + std::to_string(end.code));
   }
   SetKeyObserver(nullptr);
   return 0;

@@ -22,7 +22,7 @@ void CheckAfterKey() { RequireViewInvariants("after a key"); }
 
 void CheckBetweenCommands() {
   RequireViewInvariants("between commands");
-  FuzzRequire(WindowDepth == 0, "between commands: " + std::to_string(WindowDepth) + " windows open");
+  FUZZ_REQUIRE(WindowDepth == 0, "between commands: " + std::to_string(WindowDepth) + " windows open");
   RequireStatusRowsIntact("between commands");
 }
 
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RequireViewInvariants("when the keys ran out");
   } catch (const ProcessExit& end) {
     bool expected = end.code == 0 || (end.code == 255 && HasBreakKey(keys.keys));
-    FuzzRequire(expected, "the program ended with exit code " + std::to_string(end.code));
+    FUZZ_REQUIRE(expected, "the program ended with exit code " + std::to_string(end.code));
   }
   SetKeyObserver(nullptr);
   return 0;
