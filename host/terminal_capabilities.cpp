@@ -1,5 +1,7 @@
 #include "host/terminal_capabilities.h"
 
+#include <charconv>
+
 #define NCURSES_NOMACROS
 #include <curses.h>
 #include <term.h>
@@ -22,6 +24,17 @@ std::string WithoutPadding(const char* text) {
   return sequence;
 }
 
+int Digits(int n) {
+  int length = n < 0 ? 2 : 1;
+  for (unsigned rest = n < 0 ? 0u - unsigned(n) : unsigned(n); rest >= 10; rest /= 10) ++length;
+  return length;
+}
+
+void AppendNumber(std::string& out, int n) {
+  char digits[12];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
 std::string Plain(const char* name) { return WithoutPadding(Raw(name)); }
 
 bool Flag(const char* name) { return tigetflag(name) > 0; }
@@ -34,8 +47,8 @@ bool AnsiRendition(const TerminalCapabilities& t) {
   if (!t.foreground || !t.background) return false;
   for (int colour = 0; colour < 16; ++colour) {
     int base = colour < 8 ? colour : colour - 8 + 60;
-    if (Parametrized(t.foreground, colour) != Csi(30 + base, 'm')) return false;
-    if (Parametrized(t.background, colour) != Csi(40 + base, 'm')) return false;
+    if (t.foreground(colour) != Csi(30 + base, 'm')) return false;
+    if (t.background(colour) != Csi(40 + base, 'm')) return false;
   }
   struct Attribute {
     const std::string& sequence;
@@ -48,10 +61,52 @@ bool AnsiRendition(const TerminalCapabilities& t) {
 
 }  // namespace
 
-std::string Parametrized(const char* capability, int a) { return WithoutPadding(tiparm(capability, a)); }
+ParametrizedSequence::ParametrizedSequence(const char* capability) : capability_(capability) {
+  if (!capability) return;
+  std::string form = WithoutPadding(capability);
+  for (int base : {0, 1}) {
+    for (int parameters : {1, 2}) {
+      std::string common = std::string("\x1b[") + (base ? "%i" : "") + "%p1%d" + (parameters == 2 ? ";%p2%d" : "");
+      if (form.size() == common.size() + 1 && form.starts_with(common) && form.back() != '%') {
+        final_ = form.back();
+        parameters_ = parameters;
+        base_ = base;
+      }
+    }
+  }
+}
 
-std::string Parametrized(const char* capability, int a, int b) {
-  return WithoutPadding(tiparm(capability, a, b));
+int ParametrizedSequence::Length(int a) const { return Length(a, 0); }
+
+int ParametrizedSequence::Length(int a, int b) const {
+  if (!capability_) return 0;
+  if (!final_) return int((*this)(a, b).size());
+  return 3 + Digits(a + base_) + (parameters_ == 2 ? 1 + Digits(b + base_) : 0);
+}
+
+void ParametrizedSequence::AppendTo(std::string& out, int a) const { AppendTo(out, a, 0); }
+
+void ParametrizedSequence::AppendTo(std::string& out, int a, int b) const {
+  if (!capability_) return;
+  if (!final_) {
+    out += WithoutPadding(tiparm(capability_, a, b));
+    return;
+  }
+  out += "\x1b[";
+  AppendNumber(out, a + base_);
+  if (parameters_ == 2) {
+    out += ';';
+    AppendNumber(out, b + base_);
+  }
+  out += final_;
+}
+
+std::string ParametrizedSequence::operator()(int a) const { return (*this)(a, 0); }
+
+std::string ParametrizedSequence::operator()(int a, int b) const {
+  std::string sequence;
+  AppendTo(sequence, a, b);
+  return sequence;
 }
 
 bool LoadTerminalDescription(int fd, int& error) { return setupterm(nullptr, fd, &error) == OK; }
@@ -88,26 +143,26 @@ TerminalCapabilities LoadTerminalCapabilities() {
   t.autoMarginsOn = Plain("smam");
   t.alternateScreen = Plain("smcup");
   t.exitInsertMode = Plain("rmir");
-  t.moveTo = Raw("cup");
-  t.column = Raw("hpa");
-  t.row = Raw("vpa");
-  t.rightBy = Raw("cuf");
-  t.leftBy = Raw("cub");
-  t.downBy = Raw("cud");
-  t.upBy = Raw("cuu");
-  t.eraseCells = Raw("ech");
-  t.deleteLines = Raw("dl");
-  t.insertLines = Raw("il");
-  t.scrollRegion = Raw("csr");
-  t.foreground = Raw("setaf");
-  t.background = Raw("setab");
+  t.moveTo = ParametrizedSequence(Raw("cup"));
+  t.column = ParametrizedSequence(Raw("hpa"));
+  t.row = ParametrizedSequence(Raw("vpa"));
+  t.rightBy = ParametrizedSequence(Raw("cuf"));
+  t.leftBy = ParametrizedSequence(Raw("cub"));
+  t.downBy = ParametrizedSequence(Raw("cud"));
+  t.upBy = ParametrizedSequence(Raw("cuu"));
+  t.eraseCells = ParametrizedSequence(Raw("ech"));
+  t.deleteLines = ParametrizedSequence(Raw("dl"));
+  t.insertLines = ParametrizedSequence(Raw("il"));
+  t.scrollRegion = ParametrizedSequence(Raw("csr"));
+  t.foreground = ParametrizedSequence(Raw("setaf"));
+  t.background = ParametrizedSequence(Raw("setab"));
   t.autoMargins = Flag("am");
   t.newlineGlitch = Flag("xenl");
   t.backgroundErase = Flag("bce");
   t.colours = tigetnum("colors");
   t.describedRows = tigetnum("lines");
   t.describedColumns = tigetnum("cols");
-  t.ansiMoves = t.moveTo && Parametrized(t.moveTo, 4, 9) == "\x1b[5;10H";
+  t.ansiMoves = t.moveTo && t.moveTo(4, 9) == "\x1b[5;10H";
   t.ansiRendition = AnsiRendition(t);
   return t;
 }

@@ -4,15 +4,38 @@
 // say how the terminal behaves at the margins and when it erases.
 #include <string>
 
+// A sequence with one or two parameters. The common form ESC [ n X (ESC [ n ; m X),
+// counted from 0 or from 1, is measured and written directly: the renderer
+// measures every way of moving the cursor for each cell. Any other form goes
+// through tiparm.
+class ParametrizedSequence {
+ public:
+  ParametrizedSequence() = default;
+  // capability: the terminfo form, nullptr when the terminal has none.
+  explicit ParametrizedSequence(const char* capability);
+  explicit operator bool() const { return capability_ != nullptr; }
+  int Length(int a) const;
+  int Length(int a, int b) const;
+  void AppendTo(std::string& out, int a) const;
+  void AppendTo(std::string& out, int a, int b) const;
+  std::string operator()(int a) const;
+  std::string operator()(int a, int b) const;
+
+ private:
+  const char* capability_ = nullptr;
+  char final_ = 0;  // 0: not the common form
+  int parameters_ = 0;
+  int base_ = 0;  // 1 when counted from 1
+};
+
 struct TerminalCapabilities {
   // Sequences without parameters; empty when the terminal has none.
   std::string clear, home, carriageReturn, down, up, left, right, eraseLine, eraseBelow, deleteLine, insertLine,
       scrollForward, scrollReverse, resetLook, bold, blink, underline, reverse, opDefaultColours, hideCursor,
       normalCursor, veryVisibleCursor, ringBell, flashScreen, noAutoMargins, autoMarginsOn, alternateScreen, exitInsertMode;
-  // Sequences with parameters, for tiparm; nullptr when the terminal has none.
-  const char *moveTo = nullptr, *column = nullptr, *row = nullptr, *rightBy = nullptr, *leftBy = nullptr,
-             *downBy = nullptr, *upBy = nullptr, *eraseCells = nullptr, *deleteLines = nullptr,
-             *insertLines = nullptr, *scrollRegion = nullptr, *foreground = nullptr, *background = nullptr;
+  // Sequences with parameters; false when the terminal has none.
+  ParametrizedSequence moveTo, column, row, rightBy, leftBy, downBy, upBy, eraseCells, deleteLines, insertLines,
+      scrollRegion, foreground, background;
   bool autoMargins = false;
   bool newlineGlitch = false;  // a write to the last column leaves the cursor there until the next character
   bool backgroundErase = false;  // erasing fills with the background colour in force
@@ -30,6 +53,3 @@ bool LoadTerminalDescription(int fd, int& error);
 void FreeTerminalDescription();
 // From the description loaded last.
 TerminalCapabilities LoadTerminalCapabilities();
-// The sequence of a capability with its parameters.
-std::string Parametrized(const char* capability, int a);
-std::string Parametrized(const char* capability, int a, int b);

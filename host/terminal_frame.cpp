@@ -52,6 +52,7 @@ struct Frame {
   const GlyphTable& glyphs;
   TerminalWriter& writer;
   std::vector<Key> keys;
+  std::string rewriteText;
 
   Key* Shown(int row) const { return frame.shown.data() + std::size_t(row) * std::size_t(frame.columns); }
   const Key* Wanted(int row) const { return keys.data() + std::size_t(row) * std::size_t(frame.columns); }
@@ -181,18 +182,18 @@ struct Frame {
   }
 
   // The cells from the cursor to `column` written again, when they show what
-  // they should in the look in force.
-  std::string Rewrite(int row, int column) const {
+  // they should in the look in force; kept in rewriteText, which is reused.
+  std::string_view Rewrite(int row, int column) {
     int from = writer.cursorColumn();
     if (writer.cursorRow() != row || from >= column || column - from > RewriteCells || !writer.LookKnown())
       return {};
-    std::string text;
+    rewriteText.clear();
     for (int at = from; at < column; ++at) {
       const WantedCell& cell = Cell(row, at);
       if (CellKey(cell.character, writer.look(), glyphs) != Wanted(row)[at]) return {};
-      text += glyphs.text[cell.character];
+      rewriteText += glyphs.text[cell.character];
     }
-    return text;
+    return rewriteText;
   }
 
   // Blanks from `column` on that an erase can give: erased to the end of the
@@ -260,7 +261,7 @@ void ForgetShownCells(TerminalFrame& frame, int rows, int columns) {
 
 void DrawFrame(TerminalFrame& frame, const std::vector<WantedCell>& wanted, const GlyphTable& glyphs,
                TerminalWriter& writer) {
-  Frame f{frame, wanted, glyphs, writer, {}};
+  Frame f{frame, wanted, glyphs, writer, {}, {}};
   f.keys.reserve(wanted.size());
   for (const WantedCell& cell : wanted) f.keys.push_back(CellKey(cell.character, cell.look, glyphs));
   if (frame.shown.empty()) {

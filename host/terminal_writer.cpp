@@ -1,24 +1,113 @@
 #include "host/terminal_writer.h"
 
-#include <optional>
-
 namespace {
 
+// One part of a cursor move, measured before anything is written: a counted
+// sequence, or text repeated. Only the move that wins is written.
+struct MovePart {
+  int length = 0;  // -1: the terminal has no such way
+  const ParametrizedSequence* sequence = nullptr;
+  int a = 0, b = 0;
+  std::string_view text;
+  int times = 1;
+};
+
+MovePart Missing() {
+  MovePart part;
+  part.length = -1;
+  return part;
+}
+
+MovePart Text(std::string_view text, int times = 1) {
+  MovePart part;
+  part.length = int(text.size()) * times;
+  part.text = text;
+  part.times = times;
+  return part;
+}
+
+MovePart Counted(const ParametrizedSequence& sequence, int a, int b = 0) {
+  MovePart part;
+  part.length = sequence.Length(a, b);
+  part.sequence = &sequence;
+  part.a = a;
+  part.b = b;
+  return part;
+}
+
 // A move by count steps: the one-step sequence repeated or the counted one,
-// the shorter; nothing when the terminal has neither.
-std::optional<std::string> Steps(const std::string& one, const char* many, int count) {
-  std::optional<std::string> best;
-  if (many) best = Parametrized(many, count);
-  if (!one.empty() && (!best || one.size() * std::size_t(count) < best->size())) {
-    std::string repeated;
-    for (int i = 0; i < count; ++i) repeated += one;
-    best = repeated;
-  }
+// the shorter; Missing when the terminal has neither.
+MovePart Steps(const std::string& one, const ParametrizedSequence& many, int count) {
+  MovePart best = many ? Counted(many, count) : Missing();
+  if (!one.empty() && (best.length < 0 || int(one.size()) * count < best.length)) best = Text(one, count);
   return best;
 }
 
-void KeepShorter(std::string& best, std::string candidate) {
-  if (candidate.size() < best.size()) best = std::move(candidate);
+void Append(std::string& out, const MovePart& part) {
+  if (part.sequence) {
+    part.sequence->AppendTo(out, part.a, part.b);
+  } else {
+    for (int i = 0; i < part.times; ++i) out += part.text;
+  }
+}
+
+// Up to three parts written one after the other.
+struct CursorMove {
+  MovePart parts[3];
+  int Length() const { return parts[0].length + parts[1].length + parts[2].length; }
+};
+
+const ParametrizedSequence AnsiRowMove("\x1b[%i%p1%dH");
+
+MovePart AbsoluteMove(const TerminalCapabilities& caps, int row, int column) {
+  if (row == 0 && column == 0 && !caps.home.empty()) return Text(caps.home);
+  if (caps.ansiMoves && column == 0) return Counted(AnsiRowMove, row);
+  return Counted(caps.moveTo, row, column);
+}
+
+// The shortest of the absolute move and each way down or up combined with
+// each way across; the first found of equal length.
+CursorMove RelativeMove(const TerminalCapabilities& caps, int fromRow, int fromColumn, int row, int column,
+                        std::string_view rewrite) {
+  CursorMove best{{AbsoluteMove(caps, row, column)}};
+  MovePart verticals[2] = {Missing(), Missing()};
+  if (row == fromRow) {
+    verticals[0] = {};
+  } else {
+    if (caps.row) verticals[0] = Counted(caps.row, row);
+    verticals[1] = row > fromRow ? Steps(caps.down, caps.downBy, row - fromRow)
+                                 : Steps(caps.up, caps.upBy, fromRow - row);
+  }
+  // Each way across is a carriage return or nothing, and a part.
+  MovePart returns[5], horizontals[5] = {Missing(), Missing(), Missing(), Missing(), Missing()};
+  if (column == fromColumn) {
+    horizontals[0] = {};
+  } else {
+    if (caps.column) horizontals[0] = Counted(caps.column, column);
+    if (!caps.carriageReturn.empty()) {
+      if (column == 0) {
+        horizontals[1] = Text(caps.carriageReturn);
+      } else if (MovePart right = Steps(caps.right, caps.rightBy, column); right.length >= 0) {
+        returns[1] = Text(caps.carriageReturn);
+        horizontals[1] = right;
+      }
+    }
+    if (column > fromColumn) {
+      horizontals[2] = Steps(caps.right, caps.rightBy, column - fromColumn);
+      if (!rewrite.empty() && row == fromRow) horizontals[3] = Text(rewrite);
+    } else {
+      horizontals[4] = Steps(caps.left, caps.leftBy, fromColumn - column);
+    }
+  }
+  for (const MovePart& vertical : verticals) {
+    if (vertical.length < 0) continue;
+    for (int way = 0; way < 5; ++way) {
+      if (horizontals[way].length < 0) continue;
+      CursorMove move{{vertical, returns[way], horizontals[way]}};
+      if (move.Length() < best.Length()) best = move;
+    }
+  }
+  return best;
 }
 
 void AddParameter(std::string& parameters, int n) {
@@ -41,51 +130,11 @@ void TerminalWriter::Forget(int rows, int columns) {
   visibility_ = -1;
 }
 
-std::string TerminalWriter::AbsoluteMove(int row, int column) const {
-  if (row == 0 && column == 0 && !caps_.home.empty()) return caps_.home;
-  if (caps_.ansiMoves && column == 0) return "\x1b[" + std::to_string(row + 1) + "H";
-  return Parametrized(caps_.moveTo, row, column);
-}
-
-std::string TerminalWriter::RelativeMove(int row, int column, std::string_view rewrite) const {
-  std::string best = AbsoluteMove(row, column);
-  std::optional<std::string> verticals[2];
-  if (row == row_) {
-    verticals[0] = "";
-  } else {
-    if (caps_.row) verticals[0] = Parametrized(caps_.row, row);
-    verticals[1] = row > row_ ? Steps(caps_.down, caps_.downBy, row - row_) : Steps(caps_.up, caps_.upBy, row_ - row);
-  }
-  std::optional<std::string> horizontals[5];
-  if (column == column_) {
-    horizontals[0] = "";
-  } else {
-    if (caps_.column) horizontals[0] = Parametrized(caps_.column, column);
-    if (!caps_.carriageReturn.empty()) {
-      if (column == 0) {
-        horizontals[1] = caps_.carriageReturn;
-      } else if (auto right = Steps(caps_.right, caps_.rightBy, column)) {
-        horizontals[1] = caps_.carriageReturn + *right;
-      }
-    }
-    if (column > column_) {
-      horizontals[2] = Steps(caps_.right, caps_.rightBy, column - column_);
-      if (!rewrite.empty() && row == row_) horizontals[3] = std::string(rewrite);
-    } else {
-      horizontals[4] = Steps(caps_.left, caps_.leftBy, column_ - column);
-    }
-  }
-  for (const auto& vertical : verticals) {
-    if (!vertical) continue;
-    for (const auto& horizontal : horizontals)
-      if (horizontal) KeepShorter(best, *vertical + *horizontal);
-  }
-  return best;
-}
-
 void TerminalWriter::MoveTo(int row, int column, std::string_view rewrite) {
   if (AtPlace(row, column)) return;
-  out_ += row_ < 0 ? AbsoluteMove(row, column) : RelativeMove(row, column, rewrite);
+  CursorMove move{{AbsoluteMove(caps_, row, column)}};
+  if (row_ >= 0) move = RelativeMove(caps_, row_, column_, row, column, rewrite);
+  for (const MovePart& part : move.parts) Append(out_, part);
   row_ = row;
   column_ = column;
 }
@@ -117,9 +166,9 @@ void TerminalWriter::SetLook(const TerminalLook& look) {
       from.foreground = from.background = -1;
     }
     if (look.foreground >= 0 && look.foreground != from.foreground && caps_.foreground)
-      out_ += Parametrized(caps_.foreground, look.foreground);
+      caps_.foreground.AppendTo(out_, look.foreground);
     if (look.background >= 0 && look.background != from.background && caps_.background)
-      out_ += Parametrized(caps_.background, look.background);
+      caps_.background.AppendTo(out_, look.background);
   }
   look_ = look;
   lookKnown_ = true;
@@ -148,19 +197,20 @@ void TerminalWriter::EraseLine() { out_ += caps_.eraseLine; }
 
 void TerminalWriter::EraseBelow() { out_ += caps_.eraseBelow; }
 
-void TerminalWriter::EraseCells(int count) { out_ += Parametrized(caps_.eraseCells, count); }
+void TerminalWriter::EraseCells(int count) { caps_.eraseCells.AppendTo(out_, count); }
 
 void TerminalWriter::ClearScreen() {
-  if (caps_.scrollRegion) out_ += Parametrized(caps_.scrollRegion, 0, rows_ - 1);
+  if (caps_.scrollRegion) caps_.scrollRegion.AppendTo(out_, 0, rows_ - 1);
   out_ += caps_.exitInsertMode;
   if (caps_.autoMargins) out_ += caps_.autoMarginsOn;
   out_ += caps_.clear;
   row_ = column_ = 0;
 }
 
-std::string TerminalWriter::LinesSequence(const std::string& one, const char* many, int count) const {
-  std::optional<std::string> sequence = Steps(one, many, count);
-  return sequence ? *sequence : std::string();
+std::string TerminalWriter::LinesSequence(const std::string& one, const ParametrizedSequence& many, int count) const {
+  std::string sequence;
+  if (MovePart steps = Steps(one, many, count); steps.length >= 0) Append(sequence, steps);
+  return sequence;
 }
 
 // Deleting lines at the top and inserting as many below the block: the rows
@@ -195,11 +245,11 @@ bool TerminalWriter::ScrollInRegion(int top, int bottom, int shift) {
   int count = shift > 0 ? shift : -shift;
   const std::string& step = shift > 0 ? caps_.scrollForward : caps_.scrollReverse;
   if (!caps_.scrollRegion || step.empty()) return false;
-  out_ += Parametrized(caps_.scrollRegion, top, bottom);
+  caps_.scrollRegion.AppendTo(out_, top, bottom);
   row_ = column_ = -1;  // where a new region leaves the cursor differs between terminals
   MoveTo(shift > 0 ? bottom : top, 0);
   for (int i = 0; i < count; ++i) out_ += step;
-  out_ += Parametrized(caps_.scrollRegion, 0, rows_ - 1);
+  caps_.scrollRegion.AppendTo(out_, 0, rows_ - 1);
   row_ = column_ = -1;
   return true;
 }

@@ -38,7 +38,7 @@ class TerminalWriter {
   void Glyph(std::string_view text);
   void Put(std::string_view bytes) { out_ += bytes; }
   bool CanEraseLine() const { return !caps_.eraseLine.empty(); }
-  bool CanEraseCells() const { return caps_.eraseCells != nullptr; }
+  bool CanEraseCells() const { return bool(caps_.eraseCells); }
   void EraseLine();
   bool CanEraseBelow() const { return !caps_.eraseBelow.empty(); }
   // From the cursor to the end of the screen.
@@ -57,9 +57,7 @@ class TerminalWriter {
   std::string& output() { return out_; }
 
  private:
-  std::string AbsoluteMove(int row, int column) const;
-  std::string RelativeMove(int row, int column, std::string_view rewrite) const;
-  std::string LinesSequence(const std::string& one, const char* many, int count) const;
+  std::string LinesSequence(const std::string& one, const ParametrizedSequence& many, int count) const;
   bool ScrollByLines(int top, int bottom, int shift);
   bool ScrollInRegion(int top, int bottom, int shift);
 

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "host/terminal_screen.h"
+#include "host/terminal_writer.h"
 #include "screen_frames.h"
 
 namespace {
@@ -66,6 +68,79 @@ std::vector<std::string> Renditions(const std::string& bytes) {
   for (std::sregex_iterator at(bytes.begin(), bytes.end(), rendition), end; at != end; ++at)
     found.push_back(at->str());
   return found;
+}
+
+// Every way of moving wins somewhere; of two as short, the first way tried wins.
+TEST(Renderer, EachMoveIsTheShortestTheTerminalOffers) {
+  const char* terms[] = {"tmux-256color", "xterm", "vt100"};
+  struct Case {
+    int fromRow, fromColumn, row, column;  // from -1: the cursor's place unknown
+    const char* rewrite;
+    const char* sent[3];
+  } cases[] = {
+      {-1, -1, 0, 0, "", {"\x1b[H", "\x1b[H", "\x1b[H"}},
+      {-1, -1, 9, 0, "", {"\x1b[10H", "\x1b[10H", "\x1b[10H"}},
+      {-1, -1, 9, 50, "", {"\x1b[10;51H", "\x1b[10;51H", "\x1b[10;51H"}},
+      {2, 3, 120, 130, "", {"\x1b[121;131H", "\x1b[121;131H", "\x1b[121;131H"}},
+      {10, 79, 0, 0, "", {"\x1b[H", "\x1b[H", "\x1b[H"}},
+      {5, 10, 5, 11, "", {"\x1b[C", "\x1b[C", "\x1b[C"}},
+      {5, 10, 5, 9, "", {"\b", "\b", "\b"}},
+      {5, 50, 5, 10, "", {"\x1b[11G", "\x1b[11G", "\x1b[40D"}},
+      {5, 50, 5, 1, "", {"\x1b[2G", "\x1b[2G", "\r\x1b[C"}},
+      {5, 7, 5, 8, "a", {"a", "a", "a"}},
+      {5, 8, 5, 11, "abc", {"abc", "abc", "abc"}},
+      {5, 8, 5, 11, "abcd", {"\x1b[3C", "\x1b[3C", "\x1b[3C"}},
+      {5, 10, 9, 10, "", {"\x1b[4B", "\x1b[4B", "\x1b[4B"}},
+      {5, 10, 2, 10, "", {"\x1b[3d", "\x1b[3d", "\x1b[3A"}},
+      {99, 98, 100, 0, "", {"\n\r", "\n\r", "\n\r"}},
+      {100, 0, 99, 100, "", {"\x1bM\x1b[101G", "\x1b[A\x1b[101G", "\x1b[A\x1b[100C"}},
+  };
+  for (int term = 0; term < 3; ++term) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    setenv("TERM", terms[term], 1);
+    int error = 0;
+    ASSERT_TRUE(LoadTerminalDescription(slave, error)) << terms[term];
+    TerminalCapabilities capabilities = LoadTerminalCapabilities();
+    TerminalWriter writer(capabilities);
+    for (const Case& c : cases) {
+      writer.Forget(130, 140);
+      if (c.fromRow >= 0) writer.MoveTo(c.fromRow, c.fromColumn);
+      writer.output().clear();
+      writer.MoveTo(c.row, c.column, c.rewrite);
+      EXPECT_EQ(writer.output(), c.sent[term]) << terms[term] << " from " << c.fromRow << "," << c.fromColumn
+                                               << " to " << c.row << "," << c.column << " rewrite " << c.rewrite;
+    }
+    FreeTerminalDescription();
+    close(slave);
+    close(master);
+  }
+}
+
+// The common forms are written without terminfo: the same bytes, and the
+// length measured beforehand is theirs.
+TEST(Renderer, ParametrizedSequencesAreWrittenAsTerminfoWritesThem) {
+  struct Case {
+    const char* form;
+    int a, b;
+    const char* sent;
+  } cases[] = {
+      {"\x1b[%i%p1%d;%p2%dH", 4, 9, "\x1b[5;10H"},
+      {"\x1b[%i%p1%d;%p2%dr", 0, 123, "\x1b[1;124r"},
+      {"\x1b[%p1%dX", 12, 0, "\x1b[12X"},
+      {"\x1b[%i%p1%dd$<5>", 99, 0, "\x1b[100d"},
+      {"\x1b[%p2%d;%p1%dH", 4, 9, "\x1b[9;4H"},
+      {"\x1b[3%p1%dm", 5, 0, "\x1b[35m"},
+      {"\x1b[%?%p1%{8}%<%t3%p1%d%e9%p1%{8}%-%d%;m", 12, 0, "\x1b[94m"},
+  };
+  for (const Case& c : cases) {
+    ParametrizedSequence sequence(c.form);
+    EXPECT_EQ(sequence(c.a, c.b), c.sent) << c.form;
+    EXPECT_EQ(sequence.Length(c.a, c.b), int(std::strlen(c.sent))) << c.form;
+  }
+  ParametrizedSequence none(nullptr);
+  EXPECT_FALSE(none);
+  EXPECT_EQ(none(3), "");
 }
 
 TEST(Renderer, AnUnchangedFrameWritesNothing) {
