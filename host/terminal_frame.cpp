@@ -239,6 +239,7 @@ struct Frame {
   void DrawRow(int row) {
     const Key* want = Wanted(row);
     Key* shown = Shown(row);
+    if (SameRow(want, shown)) return;
     for (int column = 0; column < frame.columns;) {
       if (want[column] == shown[column]) {
         ++column;
@@ -262,8 +263,8 @@ void ForgetShownCells(TerminalFrame& frame, int rows, int columns) {
 void DrawFrame(TerminalFrame& frame, const std::vector<WantedCell>& wanted, const GlyphTable& glyphs,
                TerminalWriter& writer) {
   Frame f{frame, wanted, glyphs, writer, {}, {}};
-  f.keys.reserve(wanted.size());
-  for (const WantedCell& cell : wanted) f.keys.push_back(CellKey(cell.character, cell.look, glyphs));
+  f.keys.resize(wanted.size());
+  for (std::size_t at = 0; at < wanted.size(); ++at) f.keys[at] = CellKey(wanted[at].character, wanted[at].look, glyphs);
   if (frame.shown.empty()) {
     f.Clear();
   } else {

@@ -51,12 +51,6 @@ void Append(std::string& out, const MovePart& part) {
   }
 }
 
-// Up to three parts written one after the other.
-struct CursorMove {
-  MovePart parts[3];
-  int Length() const { return parts[0].length + parts[1].length + parts[2].length; }
-};
-
 const ParametrizedSequence AnsiRowMove("\x1b[%i%p1%dH");
 
 MovePart AbsoluteMove(const TerminalCapabilities& caps, int row, int column) {
@@ -65,11 +59,11 @@ MovePart AbsoluteMove(const TerminalCapabilities& caps, int row, int column) {
   return Counted(caps.moveTo, row, column);
 }
 
-// The shortest of the absolute move and each way down or up combined with
-// each way across; the first found of equal length.
-CursorMove RelativeMove(const TerminalCapabilities& caps, int fromRow, int fromColumn, int row, int column,
-                        std::string_view rewrite) {
-  CursorMove best{{AbsoluteMove(caps, row, column)}};
+// Writes the shortest of the absolute move and each way down or up combined
+// with each way across; of equal length, the first found.
+void AppendRelativeMove(std::string& out, const TerminalCapabilities& caps, int fromRow, int fromColumn, int row,
+                        int column, std::string_view rewrite) {
+  MovePart absolute = AbsoluteMove(caps, row, column);
   MovePart verticals[2] = {Missing(), Missing()};
   if (row == fromRow) {
     verticals[0] = {};
@@ -99,15 +93,26 @@ CursorMove RelativeMove(const TerminalCapabilities& caps, int fromRow, int fromC
       horizontals[4] = Steps(caps.left, caps.leftBy, fromColumn - column);
     }
   }
-  for (const MovePart& vertical : verticals) {
-    if (vertical.length < 0) continue;
+  int bestLength = absolute.length, bestVertical = -1, bestWay = 0;
+  for (int vertical = 0; vertical < 2; ++vertical) {
+    if (verticals[vertical].length < 0) continue;
     for (int way = 0; way < 5; ++way) {
       if (horizontals[way].length < 0) continue;
-      CursorMove move{{vertical, returns[way], horizontals[way]}};
-      if (move.Length() < best.Length()) best = move;
+      int length = verticals[vertical].length + returns[way].length + horizontals[way].length;
+      if (length < bestLength) {
+        bestLength = length;
+        bestVertical = vertical;
+        bestWay = way;
+      }
     }
   }
-  return best;
+  if (bestVertical < 0) {
+    Append(out, absolute);
+    return;
+  }
+  Append(out, verticals[bestVertical]);
+  Append(out, returns[bestWay]);
+  Append(out, horizontals[bestWay]);
 }
 
 void AddParameter(std::string& parameters, int n) {
@@ -130,11 +135,12 @@ void TerminalWriter::Forget(int rows, int columns) {
   visibility_ = -1;
 }
 
-void TerminalWriter::MoveTo(int row, int column, std::string_view rewrite) {
-  if (AtPlace(row, column)) return;
-  CursorMove move{{AbsoluteMove(caps_, row, column)}};
-  if (row_ >= 0) move = RelativeMove(caps_, row_, column_, row, column, rewrite);
-  for (const MovePart& part : move.parts) Append(out_, part);
+void TerminalWriter::MoveElsewhere(int row, int column, std::string_view rewrite) {
+  if (row_ < 0) {
+    Append(out_, AbsoluteMove(caps_, row, column));
+  } else {
+    AppendRelativeMove(out_, caps_, row_, column_, row, column, rewrite);
+  }
   row_ = row;
   column_ = column;
 }

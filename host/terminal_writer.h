@@ -21,7 +21,9 @@ class TerminalWriter {
   // `rewrite`, when given, is the text of the cells from the cursor to `column`
   // on the cursor's row as they stand, in the look in force: writing them again
   // is one of the ways there.
-  void MoveTo(int row, int column, std::string_view rewrite = {});
+  void MoveTo(int row, int column, std::string_view rewrite = {}) {
+    if (!AtPlace(row, column)) MoveElsewhere(row, column, rewrite);
+  }
   bool AtPlace(int row, int column) const { return row_ == row && column_ == column; }
   int cursorRow() const { return row_; }
   int cursorColumn() const { return column_; }
@@ -57,6 +59,7 @@ class TerminalWriter {
   std::string& output() { return out_; }
 
  private:
+  void MoveElsewhere(int row, int column, std::string_view rewrite);
   std::string LinesSequence(const std::string& one, const ParametrizedSequence& many, int count) const;
   bool ScrollByLines(int top, int bottom, int shift);
   bool ScrollInRegion(int top, int bottom, int shift);
