@@ -229,9 +229,13 @@ struct Frame {
     bool wrapsAtOnce = bottomRight && caps.autoMargins && !caps.newlineGlitch;
     if (wrapsAtOnce && (caps.noAutoMargins.empty() || caps.autoMarginsOn.empty())) return;
     writer.MoveTo(row, column, Rewrite(row, column));
-    if (!writer.LookKnown() || CellKey(cell.character, writer.look(), glyphs) != want) writer.SetLook(cell.look);
+    Key written = writer.LookKnown() ? CellKey(cell.character, writer.look(), glyphs) : ~want;
+    if (written != want) {
+      writer.SetLook(cell.look);
+      written = want;
+    }
     if (wrapsAtOnce) writer.Put(caps.noAutoMargins);
-    Shown(row)[column] = CellKey(cell.character, writer.look(), glyphs);
+    Shown(row)[column] = written;
     writer.Glyph(glyphs.text[cell.character]);
     if (wrapsAtOnce) writer.Put(caps.autoMarginsOn);
   }

@@ -192,13 +192,6 @@ TerminalLook TerminalWriter::ErasedLook() const {
   return erased;
 }
 
-void TerminalWriter::Glyph(std::string_view text) {
-  out_ += text;
-  // At the last column the cursor waits for the next character or is there
-  // already: a move from there starts afresh.
-  if (++column_ >= columns_) row_ = column_ = -1;
-}
-
 void TerminalWriter::EraseLine() { out_ += caps_.eraseLine; }
 
 void TerminalWriter::EraseBelow() { out_ += caps_.eraseBelow; }

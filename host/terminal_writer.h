@@ -36,8 +36,18 @@ class TerminalWriter {
   // How the cells that an erase or a scroll clears look.
   TerminalLook ErasedLook() const;
 
-  // One glyph of one column at the cursor.
-  void Glyph(std::string_view text);
+  // One glyph of one column at the cursor; most are one byte, pushed rather
+  // than appended.
+  void Glyph(std::string_view text) {
+    if (text.size() == 1) {
+      out_.push_back(text[0]);
+    } else {
+      out_ += text;
+    }
+    // At the last column the cursor waits for the next character or is there
+    // already: a move from there starts afresh.
+    if (++column_ >= columns_) row_ = column_ = -1;
+  }
   void Put(std::string_view bytes) { out_ += bytes; }
   bool CanEraseLine() const { return !caps_.eraseLine.empty(); }
   bool CanEraseCells() const { return bool(caps_.eraseCells); }
