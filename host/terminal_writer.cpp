@@ -51,6 +51,8 @@ void Append(std::string& out, const MovePart& part) {
   }
 }
 
+// Where the terminal's moves are ANSI's, ESC [ row H reaches the row's first
+// column in fewer bytes.
 const ParametrizedSequence AnsiRowMove("\x1b[%i%p1%dH");
 
 MovePart AbsoluteMove(const TerminalCapabilities& caps, int row, int column) {
