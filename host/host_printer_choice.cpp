@@ -7,10 +7,13 @@
 #include "host/printer_queue.h"
 #include "host/test_printers.h"
 
+namespace {
+std::unique_ptr<HostPrinter> chosen;
+}  // namespace
+
 // A printer attached directly comes first, then the default print queue;
 // with neither, LPT1 has nothing attached.
 HostPrinter& ChooseHostPrinter() {
-  static std::unique_ptr<HostPrinter> chosen;
   static MonotonicClock clock;
   if (chosen) return *chosen;
   if (std::optional<std::string> device = WritablePrinterDevice()) {
@@ -21,4 +24,16 @@ HostPrinter& ChooseHostPrinter() {
     chosen = std::make_unique<NotReadyPrinter>();
   }
   return *chosen;
+}
+
+Byte FirstUsePrinter::Status() { return ChooseHostPrinter().Status(); }
+
+bool FirstUsePrinter::Write(const Byte* bytes, std::size_t count) { return ChooseHostPrinter().Write(bytes, count); }
+
+void FirstUsePrinter::Idle() {
+  if (chosen) chosen->Idle();
+}
+
+void FirstUsePrinter::Finish() {
+  if (chosen) chosen->Finish();
 }

@@ -30,7 +30,7 @@ int RunInTerminal(int argc, char** argv, ProgramEntry program) {
   TerminalConsole console(STDIN_FILENO);
   PosixFiles files;
   PtyProcesses processes(STDIN_FILENO);
-  HostPrinter& printer = ChooseHostPrinter();
+  FirstUsePrinter printer;
   // A job still waiting for the print queue is handed over even when a signal ends the program.
   SetEndingSignalStep(HandOverWaitingQueueJob);
   InstallHost(HostServices{&clock, &console, &files, &processes, &printer});

@@ -1,6 +1,7 @@
 // manuscript1 in tmux prints its first section through the system's default
 // print queue: stand-ins for lpstat and lp, first on PATH, claim a default
-// queue and record each job that reaches them.
+// queue and record each job that reaches them. The queue is asked for only
+// once the viewer wants the printer, not at start-up.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,9 +33,9 @@ TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
   std::filesystem::create_directory(bin);
   std::filesystem::path jobs = session.Folder() / "jobs";
   std::filesystem::create_directory(jobs);
-  WriteShellScript(bin / "lpstat", "echo 'system default destination: stand-in'");
   // Each job goes to a file of its own, its arguments beside it.
   const std::string dir = "'" + jobs.string() + "'";
+  WriteShellScript(bin / "lpstat", "touch " + dir + "/asked\necho 'system default destination: stand-in'");
   WriteShellScript(bin / "lp", "n=$(ls " + dir + " | grep -c '^done')\n"
                      "echo \"$@\" > " + dir + "/args.$n\n"
                      "cat > " + dir + "/job.$n\n"
@@ -46,8 +47,10 @@ TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
   ASSERT_TRUE(session.WaitForText("Esc to cancel")) << session.Pane();
   session.Keys("Enter");
   ASSERT_TRUE(session.WaitForText("<Q>uit")) << session.Pane();
+  EXPECT_FALSE(std::filesystem::exists(jobs / "asked"));
   session.Keys("p");
   ASSERT_TRUE(session.WaitForText("<E>pson dot matrix compatible ? E")) << session.Pane();
+  EXPECT_TRUE(std::filesystem::exists(jobs / "asked"));
   session.Keys("h");
   ASSERT_TRUE(session.WaitForText("s<C>reen only ? (or Esc) S")) << session.Pane();
   session.Keys("s");
