@@ -1,7 +1,9 @@
 // manuscript1 in tmux prints its first section through the system's default
 // print queue: stand-ins for lpstat and lp, first on PATH, claim a default
 // queue and record each job that reaches them. The queue is asked for only
-// once the viewer wants the printer, not at start-up.
+// once the viewer wants the printer, not at start-up. On a host with a printer
+// attached directly the viewer takes that one and never asks the queue; the
+// test then stops at the printer's first question, so nothing is printed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "host/printer_device.h"
 #include "tests/support/scratch_folder.h"
 #include "tmux_run.h"
 
@@ -24,9 +27,7 @@ std::string LineEnds(int count) {
 
 TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
   ASSERT_FALSE(Shell("command -v tmux").empty()) << "tmux, which the set-up installs, is not on PATH";
-  if (std::filesystem::exists("/dev/usb/lp0") || std::filesystem::exists("/dev/lp0")) {
-    GTEST_SKIP() << "a printer is attached: the viewer would print on it";
-  }
+  const bool printerAttached = WritablePrinterDevice().has_value();
   TmuxRun session("print-e2e");
   ASSERT_FALSE(session.Folder().empty());
   std::filesystem::path bin = session.Folder() / "bin";
@@ -49,6 +50,20 @@ TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
   ASSERT_TRUE(session.WaitForText("<Q>uit")) << session.Pane();
   EXPECT_FALSE(std::filesystem::exists(jobs / "asked"));
   session.Keys("p");
+  if (printerAttached) {
+    ASSERT_TRUE(session.WaitUntil([&] {
+      return session.Shows("<E>pson dot matrix compatible ? E") || session.Shows("Printer not ready");
+    })) << session.Pane();
+    session.Keys("Escape");
+    // The status row back: a key straight after Esc would read as Alt with it.
+    ASSERT_TRUE(session.WaitUntil([&] {
+      return !session.Shows("compatible ?") && !session.Shows("Printer not ready") && session.Shows("<Q>uit");
+    })) << session.Pane();
+    session.Keys("q");
+    ASSERT_TRUE(session.WaitForText("EXIT=0")) << session.Pane();
+    EXPECT_FALSE(std::filesystem::exists(jobs / "asked"));
+    return;
+  }
   ASSERT_TRUE(session.WaitForText("<E>pson dot matrix compatible ? E")) << session.Pane();
   EXPECT_TRUE(std::filesystem::exists(jobs / "asked"));
   session.Keys("h");
