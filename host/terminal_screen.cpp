@@ -39,6 +39,8 @@ int terminalRows = 25, terminalColumns = 80;
 
 // What was drawn last, to do nothing when nothing changed.
 std::vector<Byte> presentedCells;
+// The frame wanted now, kept between frames so that a key costs no allocation.
+std::vector<WantedCell> wanted;
 VideoState presentedVideo;
 bool presented = false;
 TerminalLook looks[256];  // of each attribute byte in the video set-up presented
@@ -152,7 +154,7 @@ void PresentTerminalScreen() {
   if (!sameSetUp) TakeLooks(v);
   int rows = std::min<int>(v.rows, terminalRows), columns = std::min(Columns, terminalColumns);
   if (frame.rows != rows || frame.columns != columns) ForgetShownCells(frame, rows, columns);
-  std::vector<WantedCell> wanted(std::size_t(rows) * std::size_t(columns));
+  wanted.resize(std::size_t(rows) * std::size_t(columns));
   for (int row = 0; row < rows; ++row) {
     const Byte* line = cells + row * Columns * 2;
     WantedCell* out = wanted.data() + std::size_t(row) * std::size_t(columns);
