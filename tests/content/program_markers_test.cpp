@@ -4,7 +4,11 @@
 // promises and returns to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 
 #include "tests/content/built_modules.h"
@@ -99,6 +103,28 @@ TEST_P(ProgramMarkers, EveryProgramEndsByItselfAndItsOutputFitsOneScreen) {
     }
   }
   EXPECT_GT(markers, 0);
+}
+
+// Each module shows the reader programs of its own; the launcher finds a name
+// without regard to case, so DIR and dir are one program.
+TEST(ProgramMarkersAcrossModules, NoProgramServesTwoModules) {
+  std::map<std::string, std::set<int>> modulesOf;
+  for (int number : {1, 2, 3}) {
+    const BuiltModule& module = TutorialModule(number);
+    ASSERT_TRUE(module.outcome.blocks) << module.error;
+    for (const StoredLine& line : module.lines) {
+      const std::string text = ExpandedText(module, line, false);
+      if (text.rfind("[X:", 0) != 0) continue;
+      std::string name = ParseMarker(text).name;
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+      modulesOf[name].insert(number);
+    }
+  }
+  for (const auto& [name, modules] : modulesOf) {
+    std::string numbers;
+    for (int number : modules) numbers += " " + std::to_string(number);
+    EXPECT_EQ(modules.size(), 1u) << name << " is run by the markers of modules" << numbers;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, ProgramMarkers, testing::Values(1, 2, 3),
