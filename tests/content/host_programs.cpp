@@ -1,19 +1,25 @@
 #include "tests/content/host_programs.h"
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <sstream>
-#include <thread>
+
+#include "host/headless.h"
+#include "platform/dos_exec_host.h"
+#include "platform/host.h"
+#include "platform/process.h"
+
+extern char** environ;
 
 namespace {
+
+constexpr Byte ScreenRows = 60;
+constexpr Byte StartFailed = 127;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -39,16 +45,35 @@ std::optional<std::string> FindInDirectory(const std::string& directory, const s
   return found;
 }
 
+// What the headless run below starts; set before the fork, seen by the child.
+struct Pending {
+  std::string file;
+  std::vector<std::string> arguments;
+  std::string folder;
+  int seconds = 0;
+} pending;
+
+// In the headless child: a program that outlives the alarm ends the child by
+// signal, and the closed terminal hangs the program up.
+void RunPendingProgram() {
+  alarm(unsigned(pending.seconds));
+  if (chdir(pending.folder.c_str()) != 0) TerminateProcess(StartFailed);
+  std::vector<std::string> environment;
+  for (char** entry = environ; entry && *entry; ++entry) environment.emplace_back(*entry);
+  ChildRun run = Host().processes->Run(pending.file, pending.arguments, environment);
+  TerminateProcess(run.error != 0 ? StartFailed : Byte(run.exitCode));
+}
+
 }  // namespace
 
 MarkerProgram ParseMarker(const std::string& lineText) {
   const auto start = lineText.find("[X:");
   const auto close = lineText.find(']', start);
-  std::istringstream words(lineText.substr(start + 3, close - start - 3));
-  MarkerProgram program;
-  words >> program.name;
-  for (std::string word; words >> word;) program.arguments.push_back(word);
-  return program;
+  const std::string marker = lineText.substr(start + 3, close - start - 3);
+  const auto nameStart = marker.find_first_not_of(' ');
+  if (nameStart == std::string::npos) return {};
+  const auto nameEnd = std::min(marker.find(' ', nameStart), marker.size());
+  return {marker.substr(nameStart, nameEnd - nameStart), SplitCommandTail(std::string_view(marker).substr(nameEnd))};
 }
 
 std::optional<std::string> FindOnPath(const std::string& name, const std::string& path) {
@@ -58,31 +83,20 @@ std::optional<std::string> FindOnPath(const std::string& name, const std::string
   return std::nullopt;
 }
 
-RunResult RunWithoutInput(const std::string& file, const std::vector<std::string>& arguments, int seconds) {
-  const pid_t child = fork();
-  if (child < 0) return {false, false, "fork failed"};
-  if (child == 0) {
-    close(STDIN_FILENO);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
-    std::vector<char*> argv{const_cast<char*>(file.c_str())};
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(file.c_str(), argv.data());
-    _exit(127);
+ScreenRun RunOnTheScreen(const std::string& file, const std::vector<std::string>& arguments, const std::string& folder,
+                         int seconds) {
+  pending = {file, arguments, folder, seconds};
+  HeadlessRun run;
+  run.machine.rows = ScreenRows;
+  const auto started = std::chrono::steady_clock::now();
+  const HeadlessResult result = RunHeadless(run, RunPendingProgram);
+  if (result.crashed) {
+    const bool late = std::chrono::steady_clock::now() - started >= std::chrono::seconds(seconds);
+    return {false, false, 0, late ? "still running after " + std::to_string(seconds) + " seconds" : "crashed"};
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      return {false, false, "still running after " + std::to_string(seconds) + " seconds"};
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  if (WIFSIGNALED(status)) return {true, false, "ended by signal " + std::to_string(WTERMSIG(status))};
-  const int code = WEXITSTATUS(status);
-  return {true, code == 0, "exit code " + std::to_string(code)};
+  const VideoState& video = result.screen.video;
+  const bool filled = video.cursorRow == ScreenRows - 1;
+  const int lines = filled ? ScreenRows : video.cursorRow + (video.cursorColumn > 0 ? 1 : 0);
+  const bool zero = result.exitCode == 0;
+  return {true, zero, lines, "exit code " + std::to_string(result.exitCode) + ", " + std::to_string(lines) + " lines"};
 }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
+#include "platform/cp437.h"
 #include "tests/content/built_modules.h"
+#include "tools/cp437_text.h"
 
 namespace {
 
@@ -33,6 +36,29 @@ bool StartsWith(const std::vector<Byte>& bytes, std::size_t at, std::string_view
 bool IsProgramLine(const StoredLine& line) {
   return StartsWith(line.stored, line.raw ? 1 : 0, ProgramMarker.View());
 }
+
+// The code page 437 bytes of a text, as the stored lines hold it.
+std::string Cp437(std::u32string_view text) {
+  std::string bytes;
+  for (char32_t c : text) bytes.push_back(char(*Cp437FromUnicode(c)));
+  return bytes;
+}
+
+std::string Readable(const std::string& cp437) {
+  std::string text;
+  for (char c : cp437) AppendGlyphUtf8(text, Byte(c));
+  return text;
+}
+
+std::string Repeated(std::u32string_view glyph, std::size_t times) {
+  std::string row;
+  for (std::size_t i = 0; i < times; ++i) row += Cp437(glyph);
+  return row;
+}
+
+// Every IN SHORT box of the three modules: three blanks, then a frame of 70
+// columns from corner to corner.
+constexpr std::size_t InShortIndent = 3, InShortWidth = 70;
 
 TEST_P(ModuleConventions, SettingsAndCountsAreThoseOfTheTutorial) {
   const IndexRecord& record = RecordOf(*module);
@@ -121,6 +147,47 @@ TEST_P(ModuleConventions, ProgramLinesAreRawAndShowTextAfterTheirMarker) {
   }
   EXPECT_GE(programLines, 5);
   EXPECT_LE(programLines, 10);
+}
+
+TEST_P(ModuleConventions, InShortBoxesHaveOneWidthAndEveryRowIsClosed) {
+  const std::string indent(InShortIndent, ' ');
+  const std::string titleStart = Cp437(U"┌─ IN SHORT ");
+  const std::string top = indent + titleStart + Repeated(U"─", InShortWidth - 13) + Cp437(U"┐");
+  const std::string bottom = indent + Cp437(U"└") + Repeated(U"─", InShortWidth - 2) + Cp437(U"┘");
+  const std::string side = Cp437(U"│");
+  int boxes = 0;
+  const int count = int(module->lines.size());
+  for (int n = 1; n <= count; ++n) {
+    const std::string title = ExpandedText(*module, module->lines[n - 1], false);
+    if (title.find(titleStart) == std::string::npos) continue;
+    ++boxes;
+    EXPECT_EQ(Readable(title), Readable(top)) << "line " << n;
+    int row = n + 1;
+    for (; row <= count; ++row) {
+      const std::string text = ExpandedText(*module, module->lines[row - 1], false);
+      if (text.starts_with(indent + Cp437(U"└"))) {
+        EXPECT_EQ(Readable(text), Readable(bottom)) << "line " << row;
+        break;
+      }
+      const bool framed = text.size() == InShortIndent + InShortWidth && text.starts_with(indent + side + " ") &&
+                          text.ends_with(" " + side);
+      EXPECT_TRUE(framed) << "line " << row << " of the box of line " << n << ": " << Readable(text);
+      if (!framed) break;
+    }
+    EXPECT_LE(row, count) << "the box of line " << n << " is never closed";
+    n = row;
+  }
+  EXPECT_GT(boxes, 0);
+}
+
+TEST_P(ModuleConventions, KeyNamesAreJoinedWithAHyphen) {
+  for (int n = 1; n <= int(module->lines.size()); ++n) {
+    const std::string text = ExpandedText(*module, module->lines[n - 1], false);
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* joined : {"ctrl+", "alt+", "shift+"})
+      EXPECT_EQ(lower.find(joined), std::string::npos) << "line " << n << ": " << text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, ModuleConventions,
