@@ -20,8 +20,8 @@ namespace {
 // Every signal whose default action ends the process, but for the crash
 // signals below; the real-time signals come on top.
 constexpr int EndingSignals[] = {
-    SIGHUP,  SIGINT,  SIGQUIT, SIGTRAP, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
-    SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,  SIGSYS,
+    SIGHUP, SIGINT, SIGQUIT, SIGTRAP, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM,
+    SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGSYS,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif

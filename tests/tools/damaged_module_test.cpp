@@ -148,16 +148,21 @@ TEST_F(DamagedModule, NoStructuralByteLeadsTheDecoderAstray) {
   EXPECT_GT(decoded, 0);
 }
 
-TEST_F(DamagedModule, AFolderIsNoSource) {
+TEST_F(DamagedModule, AFolderOrAFileThatFailsToReadIsNoSource) {
+  const std::string failsToRead = "/proc/self/mem";  // its first page is never mapped
   struct Case {
     std::vector<std::string> args;
-  } cases[] = {{{folder.string(), (folder / "out.cpp").string()}},
-               {{"--decode", folder.string()}},
-               {{"--stats", folder.string()}}};
+    std::string message;
+  } cases[] = {
+      {{folder.string(), (folder / "out.cpp").string()}, folder.string() + ": is a folder, not a file\n"},
+      {{"--decode", folder.string()}, folder.string() + ": is a folder, not a file\n"},
+      {{"--stats", folder.string()}, folder.string() + ": is a folder, not a file\n"},
+      {{"--decode", failsToRead}, failsToRead + ": cannot be read\n"},
+  };
   for (const Case& c : cases) {
     err.str("");
-    EXPECT_EQ(RunContentBuilder(c.args, out, err), 1) << c.args[0];
-    EXPECT_EQ(err.str(), folder.string() + ": is a folder, not a file\n") << c.args[0];
+    EXPECT_EQ(RunContentBuilder(c.args, out, err), 1) << c.args[1];
+    EXPECT_EQ(err.str(), c.message) << c.args[1];
   }
   EXPECT_FALSE(fs::exists(folder / "out.cpp"));
 }
