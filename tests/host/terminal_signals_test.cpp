@@ -179,7 +179,7 @@ TEST(TerminalSignals, EveryEndingSignalGivesTheTerminalBackAndEndsByThatSignal) 
   cases.push_back({"a stack overflow (F11)", 0, "\x1b[23~", SIGSEGV});
   // All at once: each program has its own terminal.
   std::vector<std::unique_ptr<KeyEchoOnPty>> programs;
-  for (std::size_t i = 0; i < cases.size(); ++i) programs.push_back(std::make_unique<KeyEchoOnPty>("xterm-256color"));
+  while (programs.size() < cases.size()) programs.push_back(std::make_unique<KeyEchoOnPty>("xterm-256color"));
   for (std::size_t i = 0; i < cases.size(); ++i) {
     ASSERT_TRUE(programs[i]->WaitForText("ready")) << cases[i].what;
     if (cases[i].signal) {
