@@ -88,6 +88,14 @@ bool ForwardUserInput(int userInput, int master) {
   return true;
 }
 
+// The user's terminal is gone, and a shell that ignores the hang-up tells no
+// one: the child's group is hung up as the terminal's going would, and the
+// program ends as a hang-up ends it.
+void HangUp(pid_t child) {
+  kill(-child, SIGHUP);
+  raise(SIGHUP);
+}
+
 int ExitCodeOf(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -108,7 +116,7 @@ int FollowChild(pid_t child, int master, int userInput) {
     pollfd watched[2] = {{terminalOpen ? master : -1, POLLIN, 0}, {userConnected ? userInput : -1, POLLIN, 0}};
     if (poll(watched, 2, PollMilliseconds) <= 0) continue;
     if (watched[0].revents) terminalOpen = ShowChildOutput(master, filter);
-    if (watched[1].revents) userConnected = ForwardUserInput(userInput, master);
+    if (watched[1].revents && !(userConnected = ForwardUserInput(userInput, master))) HangUp(child);
   }
   ShowChildOutput(master, filter);  // what came just before the end
   return status;

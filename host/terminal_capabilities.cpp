@@ -1,6 +1,7 @@
 #include "host/terminal_capabilities.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -35,8 +36,6 @@ void AppendNumber(std::string& out, int n) {
   out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
-std::string Plain(const char* name) { return WithoutPadding(Raw(name)); }
-
 bool Flag(const char* name) { return tigetflag(name) > 0; }
 
 std::string Csi(int n, char final) { return "\x1b[" + std::to_string(n) + final; }
@@ -60,6 +59,8 @@ bool AnsiRendition(const TerminalCapabilities& t) {
 }
 
 }  // namespace
+
+std::string CapabilityString(const char* name) { return WithoutPadding(Raw(name)); }
 
 ParametrizedSequence::ParametrizedSequence(const char* capability) : capability_(capability) {
   if (!capability) return;
@@ -111,38 +112,44 @@ std::string ParametrizedSequence::operator()(int a, int b) const {
 
 bool LoadTerminalDescription(int fd, int& error) { return setupterm(nullptr, fd, &error) == OK; }
 
+const char* TerminalDescriptionProblem(int error) {
+  const char* type = std::getenv("TERM");
+  if (!type || !*type) return "does not know the terminal type (TERM is not set)";
+  return error == 0 ? "does not know this terminal type (TERM)" : "finds no terminal descriptions";
+}
+
 void FreeTerminalDescription() { del_curterm(cur_term); }
 
 TerminalCapabilities LoadTerminalCapabilities() {
   TerminalCapabilities t;
-  t.clear = Plain("clear");
-  t.home = Plain("home");
-  t.carriageReturn = Plain("cr");
-  t.down = Plain("cud1");
-  t.up = Plain("cuu1");
-  t.left = Plain("cub1");
-  t.right = Plain("cuf1");
-  t.eraseLine = Plain("el");
-  t.eraseBelow = Plain("ed");
-  t.deleteLine = Plain("dl1");
-  t.insertLine = Plain("il1");
-  t.scrollForward = Plain("ind");
-  t.scrollReverse = Plain("ri");
-  t.resetLook = Plain("sgr0");
-  t.bold = Plain("bold");
-  t.blink = Plain("blink");
-  t.underline = Plain("smul");
-  t.reverse = Plain("rev");
-  t.opDefaultColours = Plain("op");
-  t.hideCursor = Plain("civis");
-  t.normalCursor = Plain("cnorm");
-  t.veryVisibleCursor = Plain("cvvis");
-  t.ringBell = Plain("bel");
-  t.flashScreen = Plain("flash");
-  t.noAutoMargins = Plain("rmam");
-  t.autoMarginsOn = Plain("smam");
-  t.alternateScreen = Plain("smcup");
-  t.exitInsertMode = Plain("rmir");
+  t.clear = CapabilityString("clear");
+  t.home = CapabilityString("home");
+  t.carriageReturn = CapabilityString("cr");
+  t.down = CapabilityString("cud1");
+  t.up = CapabilityString("cuu1");
+  t.left = CapabilityString("cub1");
+  t.right = CapabilityString("cuf1");
+  t.eraseLine = CapabilityString("el");
+  t.eraseBelow = CapabilityString("ed");
+  t.deleteLine = CapabilityString("dl1");
+  t.insertLine = CapabilityString("il1");
+  t.scrollForward = CapabilityString("ind");
+  t.scrollReverse = CapabilityString("ri");
+  t.resetLook = CapabilityString("sgr0");
+  t.bold = CapabilityString("bold");
+  t.blink = CapabilityString("blink");
+  t.underline = CapabilityString("smul");
+  t.reverse = CapabilityString("rev");
+  t.opDefaultColours = CapabilityString("op");
+  t.hideCursor = CapabilityString("civis");
+  t.normalCursor = CapabilityString("cnorm");
+  t.veryVisibleCursor = CapabilityString("cvvis");
+  t.ringBell = CapabilityString("bel");
+  t.flashScreen = CapabilityString("flash");
+  t.noAutoMargins = CapabilityString("rmam");
+  t.autoMarginsOn = CapabilityString("smam");
+  t.alternateScreen = CapabilityString("smcup");
+  t.exitInsertMode = CapabilityString("rmir");
   t.moveTo = ParametrizedSequence(Raw("cup"));
   t.column = ParametrizedSequence(Raw("hpa"));
   t.row = ParametrizedSequence(Raw("vpa"));

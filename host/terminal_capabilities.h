@@ -50,6 +50,12 @@ struct TerminalCapabilities {
 // Loads the description of the terminal type in TERM for the terminal on fd;
 // error is 0 when the type is unknown, -1 when there are no descriptions.
 bool LoadTerminalDescription(int fd, int& error);
+// Why the description could not be loaded, for the user.
+const char* TerminalDescriptionProblem(int error);
 void FreeTerminalDescription();
+// A capability's sequence in the description loaded last, without the padding
+// that slow terminals once needed (nothing here waits for it); empty when the
+// terminal has none.
+std::string CapabilityString(const char* name);
 // From the description loaded last.
 TerminalCapabilities LoadTerminalCapabilities();

@@ -107,7 +107,7 @@ bool OpenTerminalScreenOn(int input, int output) {
   }
   int error = 0;
   if (!LoadTerminalDescription(output, error)) {
-    problem = error == 0 ? "does not know this terminal type (TERM)" : "finds no terminal descriptions";
+    problem = TerminalDescriptionProblem(error);
     return false;
   }
   capabilities = LoadTerminalCapabilities();

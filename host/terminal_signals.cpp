@@ -1,14 +1,15 @@
 #include "host/terminal_signals.h"
 
-#include <curses.h>
 #include <fcntl.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string>
+
+#include "host/terminal_capabilities.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -16,13 +17,27 @@
 
 namespace {
 
-constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+// Every signal whose default action ends the process, but for the crash
+// signals below; the real-time signals come on top.
+constexpr int EndingSignals[] = {
+    SIGHUP, SIGINT, SIGQUIT, SIGTRAP, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM,
+    SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+// Faults of the program itself: they happen again where they happened once the
+// handler returns.
+constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 int terminal = -1;        // for the modes
 int terminalOutput = -1;  // for the sequences
 termios shellModes{}, programModes{};
 bool haveShellModes = false;
+volatile sig_atomic_t haveProgramModes = 0;
 // Sequences prepared in advance: a handler may not build them.
 char restoreSequence[256] = "";
 char resumeSequence[128] = "";
@@ -31,18 +46,23 @@ volatile sig_atomic_t resizeRequested = 0, repaintRequested = 0;
 struct sigaction previous[NSIG];
 void (*volatile endingStep)() = nullptr;
 
+template <typename Step>
+void ForEachEndingSignal(Step step) {
+  for (int sig : EndingSignals) step(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) step(sig);
+}
+
 sigset_t EndingSignalSet() {
   sigset_t set;
   sigemptyset(&set);
-  for (int sig : EndingSignals) sigaddset(&set, sig);
+  ForEachEndingSignal([&](int sig) { sigaddset(&set, sig); });
   return set;
 }
 
 void Append(char* buffer, std::size_t size, const char* capability) {
-  char* text = tigetstr(capability);
-  if (!text || text == reinterpret_cast<char*>(-1)) return;
-  if (std::strlen(buffer) + std::strlen(text) + 1 > size) return;
-  std::strcat(buffer, text);
+  std::string text = CapabilityString(capability);
+  if (std::strlen(buffer) + text.size() + 1 > size) return;
+  std::strcat(buffer, text.c_str());
 }
 
 void WriteSequence(const char* text) {
@@ -83,6 +103,7 @@ void OnCrashSignal(int sig, siginfo_t* info, void*) {
   if (info->si_code <= 0 || sig == SIGABRT) raise(sig);
 }
 
+// The terminal comes back to the program on SIGCONT.
 void OnStop(int) {
   int saved = errno;
   RestoreTerminalNow();
@@ -97,11 +118,20 @@ void OnStop(int) {
   struct sigaction again {};
   again.sa_handler = OnStop;
   sigaction(SIGTSTP, &again, nullptr);
-  tcsetattr(terminal, TCSADRAIN, &programModes);
-  WriteSequence(resumeSequence);
-  repaintRequested = 1;
-  resizeRequested = 1;
-  Wake();
+  errno = saved;
+}
+
+// After Ctrl-Z as after a SIGSTOP from outside, which gives the program no say:
+// the shell may have set its own modes and drawn over the screen meanwhile.
+void OnContinue(int) {
+  int saved = errno;
+  if (haveProgramModes) {
+    tcsetattr(terminal, TCSADRAIN, &programModes);
+    WriteSequence(resumeSequence);
+    repaintRequested = 1;
+    resizeRequested = 1;
+    Wake();
+  }
   errno = saved;
 }
 
@@ -110,6 +140,18 @@ void OnResize(int) {
   resizeRequested = 1;
   Wake();
   errno = saved;
+}
+
+// A stack that has overflowed has no room for the crash handler: it runs on a
+// stack of its own, unless the process has one already (a sanitizer's).
+void UseSignalStack() {
+  static char signalStack[64 * 1024];
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE)) return;
+  stack_t own{};
+  own.ss_sp = signalStack;
+  own.ss_size = sizeof signalStack;
+  sigaltstack(&own, nullptr);
 }
 
 void Install(int sig, void (*handler)(int), const sigset_t& blocked) {
@@ -132,22 +174,26 @@ void CaptureShellTerminal(int terminalFd, int outputFd) {
   restoreSequence[0] = resumeSequence[0] = '\0';
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
   // One ending signal at a time: a second one would cut the first one's step short.
-  for (int sig : EndingSignals) Install(sig, OnEndingSignal, EndingSignalSet());
+  sigset_t ending = EndingSignalSet();
+  ForEachEndingSignal([&](int sig) { Install(sig, OnEndingSignal, ending); });
   sigset_t none;
   sigemptyset(&none);
   Install(SIGTSTP, OnStop, none);
+  Install(SIGCONT, OnContinue, none);
   Install(SIGWINCH, OnResize, none);
+  UseSignalStack();
   for (int sig : CrashSignals) {
     struct sigaction action {};
     action.sa_sigaction = OnCrashSignal;
-    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     sigaction(sig, &action, &previous[sig]);
   }
 }
 
 void NoteProgramTerminal() {
-  tcgetattr(terminal, &programModes);
+  haveProgramModes = 0;
+  if (tcgetattr(terminal, &programModes) == 0) haveProgramModes = 1;
   char restore[sizeof restoreSequence] = "";
   Append(restore, sizeof restore, "sgr0");
   Append(restore, sizeof restore, "op");
@@ -162,10 +208,10 @@ void GiveTerminalBack() { RestoreTerminalNow(); }
 void RemoveTerminalSignalHandlers() {
   restoreSequence[0] = '\0';
   haveShellModes = false;
-  for (int sig : EndingSignals) sigaction(sig, &previous[sig], nullptr);
+  haveProgramModes = 0;
+  ForEachEndingSignal([](int sig) { sigaction(sig, &previous[sig], nullptr); });
   for (int sig : CrashSignals) sigaction(sig, &previous[sig], nullptr);
-  sigaction(SIGTSTP, &previous[SIGTSTP], nullptr);
-  sigaction(SIGWINCH, &previous[SIGWINCH], nullptr);
+  for (int sig : {SIGTSTP, SIGCONT, SIGWINCH}) sigaction(sig, &previous[sig], nullptr);
 }
 
 void SetEndingSignalStep(void (*step)()) { endingStep = step; }

@@ -1,8 +1,9 @@
 #pragma once
 // The terminal given back in good order however the process ends or stops: on
-// SIGINT, SIGTERM and SIGHUP (then the signal's own end), on crash signals
-// (SIGSEGV, SIGBUS, SIGFPE, SIGABRT: then the signal goes on to whoever had it),
-// on SIGTSTP (the terminal comes back to the program on resume); SIGWINCH asks
+// crash signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT: then the signal goes
+// on to whoever had it), on every other signal whose default action ends the
+// process (then the signal's own end), on SIGTSTP; on SIGCONT, after Ctrl-Z or
+// a SIGSTOP from outside, the terminal comes back to the program. SIGWINCH asks
 // for a new size. Only async-signal-safe calls run in the handlers.
 #include <csignal>
 
@@ -17,12 +18,12 @@ void GiveTerminalBack();
 // Puts the handlers found at capture back (the terminal has been given back).
 void RemoveTerminalSignalHandlers();
 
-// A last step for SIGINT, SIGTERM and SIGHUP, run in their handler once the
-// terminal is given back and before the signal's own end; it may use
-// async-signal-safe calls only. nullptr: none.
+// A last step for the ending signals (all but the crash signals), run in their
+// handler once the terminal is given back and before the signal's own end; it
+// may use async-signal-safe calls only. nullptr: none.
 void SetEndingSignalStep(void (*step)());
-// Holds SIGINT, SIGTERM and SIGHUP back while it lives, so that the ending
-// step never sees what it reads half changed.
+// Holds the ending signals back while it lives, so that the ending step never
+// sees what it reads half changed.
 class EndingSignalsHeld {
  public:
   EndingSignalsHeld();

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "tools/built_module_check.h"
 #include "tools/content_builder.h"
 #include "tools/generated_source.h"
 
@@ -18,12 +19,23 @@ constexpr const char* Usage =
     "       content_builder --stats SOURCE\n";
 
 bool ReadFile(const std::string& path, std::string& text, std::ostream& err) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    err << path << ": is a folder, not a file\n";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     err << path << ": cannot be read\n";
     return false;
   }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // A read that fails part way throws from the stream buffer.
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    err << path << ": cannot be read\n";
+    return false;
+  }
   return true;
 }
 
@@ -68,7 +80,7 @@ int Decode(const std::string& path, std::ostream& out, std::ostream& err) {
   if (!ReadFile(path, text, err)) return 1;
   if (IsGeneratedSource(text)) {
     std::optional<ModuleBlocks> blocks = BlocksFromGeneratedSource(text);
-    if (!blocks) {
+    if (!blocks || !IsCompleteBuiltModule(*blocks)) {
       err << path << ": not a complete built module\n";
       return 1;
     }

@@ -46,7 +46,7 @@ class KeyEchoInTmux : public testing::Test {
   // After the program's end: its exit code, the shell's terminal modes with
   // echo and line mode, the cursor shown and the shell's screen back.
   int ExpectTerminalGivenBack() {
-    EXPECT_TRUE(tmux.WaitUntil([&] { return tmux.Query("#{pane_current_command}") == "sh\n"; }));
+    EXPECT_TRUE(tmux.WaitUntil([&] { return tmux.Query("#{pane_current_command}") == shell + "\n"; }));
     EXPECT_EQ(tmux.Query("#{cursor_flag} #{alternate_on}"), "1 0\n") << "cursor shown, shell's screen back";
     tmux.Type("echo EXIT=$?; stty -a | tr ';' ' '");
     EXPECT_TRUE(tmux.WaitForText("\nEXIT=")) << tmux.Capture();
@@ -58,6 +58,7 @@ class KeyEchoInTmux : public testing::Test {
     return std::stoi(pane.substr(pane.find("\nEXIT=") + 6));
   }
   TmuxSession tmux;
+  std::string shell = "sh";
 };
 
 TEST_F(KeyEchoInTmux, ShowsTheLineDrawingCharactersAndTheColours) {
@@ -129,7 +130,8 @@ TEST_P(SignalledKeyEcho, GivesTheTerminalBack) {
   EXPECT_EQ(exitCode, 128 + sig);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalledKeyEcho, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT));
+INSTANTIATE_TEST_SUITE_P(Signals, SignalledKeyEcho,
+                         testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGPIPE, SIGSEGV, SIGILL, SIGABRT));
 
 TEST_F(KeyEchoInTmux, ACrashGivesTheTerminalBack) {
   tmux.Keys("F12");
@@ -145,6 +147,29 @@ TEST_F(KeyEchoInTmux, CtrlZSuspendsAndResumingDrawsTheScreenAgain) {
   ASSERT_TRUE(tmux.WaitForText("ready")) << tmux.Capture();
   EXPECT_NE(tmux.Capture().find("┌──┐"), std::string::npos) << tmux.Capture();
   EXPECT_EQ(Press("a", 1), "scan 1E char 61 ext 0");
+  tmux.Keys("C-c");
+  EXPECT_EQ(ExpectTerminalGivenBack(), 255);
+}
+
+// A shell that puts its own terminal modes back when a job stops, as bash does.
+class KeyEchoInBash : public KeyEchoInTmux {
+ protected:
+  void SetUp() override {
+    tmux.Type("exec bash --norc --noprofile");
+    ASSERT_TRUE(tmux.WaitUntil([&] { return tmux.Query("#{pane_current_command}") == "bash\n"; }));
+    shell = "bash";
+    KeyEchoInTmux::SetUp();
+  }
+};
+
+TEST_F(KeyEchoInBash, AfterAStopFromOutsideFgGivesTheProgramItsKeysAndScreen) {
+  ASSERT_EQ(kill(ProgramPid(), SIGSTOP), 0);
+  ASSERT_TRUE(tmux.WaitForText("Stopped")) << tmux.Capture();
+  tmux.Type("fg");
+  ASSERT_TRUE(tmux.WaitFor([](const std::string& pane) {
+    return pane.starts_with("┌──┐") && pane.find("Stopped") == std::string::npos;
+  })) << tmux.Capture();
+  EXPECT_EQ(Press("Down", 1), "scan 50 char 00 ext 1");
   tmux.Keys("C-c");
   EXPECT_EQ(ExpectTerminalGivenBack(), 255);
 }

@@ -4,7 +4,7 @@
 // The ready line shows the BIOS row count. After each key the cursor goes to row 9, column = the key's number; F3 hides
 // it, F4 shows it as a block. It shows its process id for tests that signal it,
 // runs a child program on F2 that reads a line from the user, and crashes on F12
-// for tests of the terminal after a crash.
+// (a fault) and F11 (a stack overflow) for tests of the terminal after a crash.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -68,6 +68,13 @@ void RunChild() {
   PutText(1, 20, line, 0x07);
 }
 
+// Each call keeps a page of the stack, so that the stack runs out.
+int OverflowTheStack(int depth) {
+  volatile char page[4096];
+  page[depth % sizeof page] = 1;
+  return depth < 0 ? 0 : OverflowTheStack(depth + 1) + page[0];
+}
+
 void KeyEcho() {
   CreateProcess({});
   ConsoleInit();
@@ -82,6 +89,7 @@ void KeyEcho() {
     ShowKey(count, r.ax);
     SetCursor(count, r.ax);
     if (r.ax == 0x3C00) RunChild();
+    if (r.ax == 0x8500) OverflowTheStack(0);
     if (r.ax == 0x8600) {
       void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       *static_cast<volatile int*>(page) = 1;
