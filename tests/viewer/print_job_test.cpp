@@ -134,6 +134,26 @@ TEST(PrintJob, NoAtContinueEndsTheJobAndBecomesTheDefault) {
   EXPECT_NE(run.last.Text(25).find("<Q>uit"), std::string::npos) << run.last.Text(25);
 }
 
+// Pages of 13 lines hold one text line: the page end after it is sent, and
+// No at the page change that follows ends the job there, before any more text.
+TEST(PrintJob, NoAtContinueAfterAFullPageSendsNothingMore) {
+  const struct {
+    Word printerType;
+    std::string start, pageEnd;
+  } cases[] = {{Key::Char('h'), "\x1B&l13P", LineEnds(6)}, {Key::Char('e'), "\x1B" "C\x0D", "\f"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    ModulePlan plan;
+    plan.lines = {"One", "Two", "Three"};
+    ScratchFolder folder;
+    std::vector<Word> keys = Keys({{Key::Char('p'), c.printerType, Key::Char('w')}, Typed("13"),
+                                   {Key::Enter, Key::Char('y'), Key::Enter, Key::Char('n')}});
+    OutputRun run = RunWithOutputs(BuildModule(plan), keys, folder);
+    EXPECT_EQ(run.printed, c.start + PageHeader(1) + "One\r\n" + c.pageEnd);
+    EXPECT_NE(run.last.Text(25).find("<Q>uit"), std::string::npos) << run.last.Text(25);
+  }
+}
+
 TEST(PrintJob, YesAtContinueShowsTheBannerAgain) {
   ScratchFolder folder;
   std::vector<Word> keys = FromMenu(Keys({PrintWholeHp(Key::Char('y'), Key::Enter),
