@@ -54,8 +54,8 @@ void HandlePlainKey() {
     case 'I': ShowInfoBox(); break;
     case 'F': FindInManuscript(); break;
     case 'R': RepeatSearch(); break;
-    case 'T': if (index.OutputPermission == 2 || index.OutputPermission == 3) SendToFile(); break;
-    case 'P': if (index.OutputPermission == 1 || index.OutputPermission == 3) PrintManuscript(); break;
+    case 'T': if (AllowsSendingToFile(index.OutputPermission)) SendToFile(); break;
+    case 'P': if (AllowsPrinting(index.OutputPermission)) PrintManuscript(); break;
     case 'M': if (index.SectionCount > 1) SectionMenuCommand(); break;
     case 'X': SelectAndRunProgram(); break;
     case ' ': LineDown(); break;

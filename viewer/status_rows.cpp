@@ -11,9 +11,8 @@ constexpr Byte OutputCommandsWidth = 19;
 
 String OutputCommands(Byte permission) {
   String commands;
-  if (permission == 1) commands = "<P>rint, ";
-  else if (permission == 2) commands = "<T>o file,";
-  else if (permission == 3) commands = "<P>rint, <T>o file,";
+  if (AllowsPrinting(permission)) commands.Append("<P>rint, ");
+  if (AllowsSendingToFile(permission)) commands.Append("<T>o file,");
   return commands + FillString(' ', Byte(OutputCommandsWidth - commands.Length()));
 }
 
