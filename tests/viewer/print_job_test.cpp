@@ -116,7 +116,7 @@ TEST(PrintJob, EmptyPageLengthFallsBackTo66) {
   std::vector<Word> keys = {Key::Char('p'), Key::Char('h'), Key::Char('w'), Key::Char('4'),
                             Key::Char('0'), Key::Char('0'), Key::Enter,
                             // 400 refused: the next prompt offers 400; it is emptied.
-                            Key::Enter, 0x0E08, 0x0E08, 0x0E08, Key::Enter,
+                            Key::Enter, Key::Backspace, Key::Backspace, Key::Backspace, Key::Enter,
                             // no number: 66 is offered and taken.
                             Key::Enter, Key::Enter, Key::Enter, Key::Enter};
   OutputRun run = RunWithOutputs(BuildModule(plan), keys, folder);

@@ -36,8 +36,6 @@ std::vector<Word> Typed(const std::string& text) {
   return keys;
 }
 
-const Word F1 = Key::Extended(0x3B);
-
 // --- AskOutputScope ---------------------------------------------------------
 
 TEST(AskOutputScope, AsksOnAClearedRowWithTheCursorOnTheDefault) {
@@ -79,7 +77,7 @@ TEST_P(AskOutputScopeAnswer, SetsTheRange) {
 }
 
 // Del (53h), F9 (43h) and F11 (57h) carry the codes of S, C and W but are
-// extended keys, so they are ignored like F1 and x.
+// extended keys, so they are ignored like Key::F1 and x.
 INSTANTIATE_TEST_SUITE_P(
     Answers, AskOutputScopeAnswer,
     testing::Values(
@@ -92,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScopeCase{"ScreenAtTheEndStopsAtTheLastLine", {Key::Char('C')}, 80, 0, 80, 94},
         ScopeCase{"EscKeepsTheRange", {Key::Esc}, 40, 27, 7, 9},
         ScopeCase{"OtherKeysIgnored",
-                  {F1, Key::Up, Key::Del, Key::Extended(0x43), Key::Extended(0x57), Key::Char('x'),
+                  {Key::F1, Key::Up, Key::Del, Key::Extended(0x43), Key::Extended(0x57), Key::Char('x'),
                    Key::Char('w')},
                   40, 0, 1, 94}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -201,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                     YesNoCase{"LowerN", true, {Key::Char('n')}, false},
                     YesNoCase{"OtherKeysIgnored",
                               false,
-                              {Key::Esc, F1, Key::Extended(0x59), Key::Char('x'), Key::Char('Y')},
+                              {Key::Esc, Key::F1, Key::Extended(0x59), Key::Char('x'), Key::Char('Y')},
                               true}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -282,14 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
         SearchScopeCase{"L", 1, {Key::Char('L')}, 0, 13, 34, 64},
         SearchScopeCase{"EscKeepsTheScope", 0, {Key::Esc}, 0, 27, 34, 64},
         SearchScopeCase{"KeysWithoutACharacterIgnored", 0,
-                        {Key::Home, Key::CtrlF10, Key::Extended(0x4C), F1, Key::Char('x'), Key::Enter},
+                        {Key::Home, Key::CtrlF10, Key::Extended(0x4C), Key::F1, Key::Char('x'), Key::Enter},
                         0, 13, 34, 64}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // --- ShowMessageWaitEsc ------------------------------------------------------
 
 TEST(ShowMessageWaitEsc, ShowsTheMessageUntilEsc) {
-  StartViewerHere(ThreeSections(), {Key::Esc, Key::Enter, F1, Key::Char('x')});
+  StartViewerHere(ThreeSections(), {Key::Esc, Key::Enter, Key::F1, Key::Char('x')});
   const ScreenSnapshot before = TakeScreenSnapshot();
   const ScreenSnapshot s = WhileWaiting([] { ShowMessageWaitEsc("File write error"); });
   EXPECT_EQ(s.Text(25, 1, 33), "  File write error.  Press Esc.  ");
