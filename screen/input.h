@@ -2,8 +2,7 @@
 // Key input and the line editor.
 #include "platform/short_string.h"
 #include "platform/types.h"
-
-using KeyCode = Byte;
+#include "screen/key_codes.h"
 
 extern Byte ExtendedKey;
 extern Byte MonoScreen;

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr KeyCode Backspace = 0x08, Enter = 0x0D, Esc = 0x1B;
-constexpr KeyCode HomeKey = 0x47, UpKey = 0x48, LeftKey = 0x4B, RightKey = 0x4D, EndKey = 0x4F,
-                  DownKey = 0x50, InsKey = 0x52, DelKey = 0x53;
-
 bool IsEditableChar(KeyCode k) { return k >= 32 && k <= 125; }
 
 String OneChar(Byte ch) {
@@ -65,13 +61,13 @@ void DeleteAtCursor(LineEdit& e) {
 }
 
 void HandlePlainKey(LineEdit& e, KeyCode k, const String& defaultText) {
-  if (k == Backspace) {
+  if (k == BackspaceKey) {
     if (e.editPos > 1) {
       --e.editPos;
       DeleteAtCursor(e);
       GotoXY(Byte(WhereX() - 1), WhereY());
     }
-  } else if (k == Esc) {
+  } else if (k == EscKey) {
     e.text = defaultText;
     ConsoleWriteAt(e.fieldStart, WhereY(), e.text);
     WriteBlanks(Integer(e.maxLen - defaultText.Length()));
@@ -118,7 +114,7 @@ void HandleExtendedKey(LineEdit& e, KeyCode k) {
 }
 
 bool EndsEditing(KeyCode k) {
-  if (ExtendedKey == 0) return k == Enter || k == Esc;
+  if (ExtendedKey == 0) return k == EnterKey || k == EscKey;
   return k == UpKey || k == DownKey;
 }
 

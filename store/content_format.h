@@ -48,8 +48,13 @@ constexpr Byte FormFeed = 0x0C;
 constexpr Byte PageMark = '~';
 constexpr Byte FirstTextCode = 0x7F, LastTextCode = 0xFE;
 constexpr bool InTextCodeSet(Byte b) { return b >= FirstTextCode && b <= LastTextCode; }
-constexpr bool InHighlightCodes(Byte b) { return b == 3 || b == 4 || b == 5 || b == 6 || b == 16 || b == 17; }
-constexpr bool IsHighlightOn(Byte b) { return b == 3 || b == 6 || b == 16; }
+// The highlight codes: all mean highlight on the screen, and their names in print.
+constexpr Byte UnderlineOn = 0x03, UnderlineOff = 0x04;
+constexpr Byte BoldOn = 0x06, BoldOff = 0x05;
+constexpr Byte ItalicOn = 0x10, ItalicOff = 0x11;
+constexpr bool IsHighlightOn(Byte b) { return b == UnderlineOn || b == BoldOn || b == ItalicOn; }
+constexpr bool IsHighlightOff(Byte b) { return b == UnderlineOff || b == BoldOff || b == ItalicOff; }
+constexpr bool InHighlightCodes(Byte b) { return IsHighlightOn(b) || IsHighlightOff(b); }
 inline const ShortString<3> ScreenOnlyMarker("-C-");
 inline const ShortString<3> ProgramMarker("[X:");
 
@@ -87,3 +92,6 @@ constexpr int MaxLineText = 255;
 constexpr int TabWidth = 8;
 constexpr Byte MaxColourScheme = 18;
 enum OutputPermissionValue : Byte { OutputNone = 0, OutputPrintOnly = 1, OutputFileOnly = 2, OutputBoth = 3 };
+// Any other value of the record's byte allows neither.
+constexpr bool AllowsPrinting(Byte permission) { return permission == OutputPrintOnly || permission == OutputBoth; }
+constexpr bool AllowsSendingToFile(Byte permission) { return permission == OutputFileOnly || permission == OutputBoth; }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr Byte BoldOn = 0x06, BoldOff = 0x05;
-
 int HexDigit(char32_t c) {
   if (c >= '0' && c <= '9') return int(c - '0');
   if (c >= 'A' && c <= 'F') return int(c - 'A' + 10);

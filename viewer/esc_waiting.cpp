@@ -6,5 +6,5 @@
 bool EscWaiting() {
   if (!KeyPressed()) return false;
   Byte key = GetKey();
-  return key == 27 && ExtendedKey == 0;
+  return key == EscKey && ExtendedKey == 0;
 }

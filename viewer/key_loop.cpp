@@ -15,28 +15,24 @@ Byte CurrentKey;
 
 namespace {
 
-constexpr Byte F10 = 0x44;
-constexpr Byte Enter = 0x0D;
-constexpr Byte Esc = 0x1B;
-
 // By value after the upper-casing, so that the Alt and Ctrl function keys whose
 // scan codes lie in 61h to 7Ah land on the entry 20h below.
 void HandleExtendedKey() {
   switch (CurrentKey) {
-    case 0x48: LineUp(); break;                  // Up, Alt-F1
-    case 0x50: LineDown(); break;                // Down, Alt-F9
-    case 0x4B: ColumnLeft(); break;              // Left, Alt-F4
-    case 0x4D: ColumnRight(); break;             // Right, Alt-F6
-    case 0x54: TabRight(); break;                // Ctrl-Right, Shift-F1
-    case 0x53: TabLeft(); break;                 // Ctrl-Left, Del
-    case 0x0F: TabLeft(); break;                 // Shift-Tab
-    case 0x51: PageDown(); break;                // PgDn, Alt-F10
-    case 0x49: PageUp(); break;                  // PgUp, Alt-F2
-    case 0x47: GoToStart(); break;               // Home, Ctrl-F10
-    case 0x84: GoToStart(); break;               // Ctrl-PgUp
-    case 0x4F: GoToEnd(); break;                 // End, Alt-F8
-    case 0x56: GoToEnd(); break;                 // Ctrl-PgDn, Shift-F3
-    case 0x2E: if (IsColourScreen()) ColourStep(); break;  // Alt-C
+    case UpKey: LineUp(); break;              // and Alt-F1
+    case DownKey: LineDown(); break;          // and Alt-F9
+    case LeftKey: ColumnLeft(); break;        // and Alt-F4
+    case RightKey: ColumnRight(); break;      // and Alt-F6
+    case ShiftF1Key: TabRight(); break;       // and Ctrl-Right
+    case DelKey: TabLeft(); break;            // and Ctrl-Left
+    case ShiftTabKey: TabLeft(); break;
+    case PgDnKey: PageDown(); break;          // and Alt-F10
+    case PgUpKey: PageUp(); break;            // and Alt-F2
+    case HomeKey: GoToStart(); break;         // and Ctrl-F10
+    case CtrlPgUpKey: GoToStart(); break;
+    case EndKey: GoToEnd(); break;            // and Alt-F8
+    case ShiftF3Key: GoToEnd(); break;        // and Ctrl-PgDn
+    case AltCKey: if (IsColourScreen()) ColourStep(); break;
     default: break;
   }
 }
@@ -54,13 +50,13 @@ void HandlePlainKey() {
     case 'I': ShowInfoBox(); break;
     case 'F': FindInManuscript(); break;
     case 'R': RepeatSearch(); break;
-    case 'T': if (index.OutputPermission == 2 || index.OutputPermission == 3) SendToFile(); break;
-    case 'P': if (index.OutputPermission == 1 || index.OutputPermission == 3) PrintManuscript(); break;
+    case 'T': if (AllowsSendingToFile(index.OutputPermission)) SendToFile(); break;
+    case 'P': if (AllowsPrinting(index.OutputPermission)) PrintManuscript(); break;
     case 'M': if (index.SectionCount > 1) SectionMenuCommand(); break;
     case 'X': SelectAndRunProgram(); break;
     case ' ': LineDown(); break;
-    case Tab: TabRight(); break;
-    case Esc:
+    case TabKey: TabRight(); break;
+    case EscKey:
       if (index.SectionCount > 1) SectionMenuCommand();
       else QuitPrompt();
       break;
@@ -72,11 +68,11 @@ void HandlePlainKey() {
 
 bool ViewerKeyStep() {
   CurrentKey = UpCase(GetKey());
-  if (ExtendedKey == 1 && CurrentKey == F10) {
+  if (ExtendedKey == 1 && CurrentKey == F10Key) {
     ExtendedKey = 0;
     CurrentKey = 'M';
   } else if (EnterRepeatsSearch == 1) {
-    EnterRepeatsSearch = (ExtendedKey == 0 && CurrentKey == Enter) ? 1 : 0;
+    EnterRepeatsSearch = (ExtendedKey == 0 && CurrentKey == EnterKey) ? 1 : 0;
     if (EnterRepeatsSearch == 1) CurrentKey = 'R';
   }
   if (ExtendedKey == 1) HandleExtendedKey();

@@ -9,21 +9,18 @@
 
 namespace {
 
-constexpr Byte KeyUp = 0x48, KeyDown = 0x50, KeyHome = 0x47, KeyEnd = 0x4F;
-constexpr Byte KeyLeft = 0x4B, KeyRight = 0x4D;
-
 Byte AtMost(Word s, Byte n) { return s > n ? n : Byte(s); }
 
 // Extended keys move the bar and never end the menu. The key byte has been
 // upper-cased like every other, so Alt-F1 (68h) arrives as Up, and so on.
 Byte SelectionAfterKey(Byte key, Byte s, Byte n) {
   switch (key) {
-    case KeyUp: return s == 1 ? n : Byte(s - 1);
-    case KeyDown: return s == n ? 1 : Byte(s + 1);
-    case KeyHome: return 1;
-    case KeyEnd: return n;
-    case KeyLeft: return MenuSelectionLeft(s);
-    case KeyRight: return MenuSelectionRight(s);
+    case UpKey: return s == 1 ? n : Byte(s - 1);
+    case DownKey: return s == n ? 1 : Byte(s + 1);
+    case HomeKey: return 1;
+    case EndKey: return n;
+    case LeftKey: return MenuSelectionLeft(s);
+    case RightKey: return MenuSelectionRight(s);
     default: return s;
   }
 }
@@ -71,12 +68,12 @@ void RunSectionMenu() {
       continue;
     }
     DrawMenuItemSelected();
-    if (PromptKey == 13) {
+    if (PromptKey == EnterKey) {
       LastPromptKey = 0;
       break;
     }
-    if (PromptKey == 27) {
-      LastPromptKey = 27;
+    if (PromptKey == EscKey) {
+      LastPromptKey = EscKey;
       break;
     }
     if (PromptKey == 'Q') {

@@ -8,7 +8,7 @@
 
 void ShowMessageWaitEsc(const String& message) {
   PutAttrStr(1, ScreenRows, PromptAttr, "  " + message + ".  Press Esc.  ");
-  while (!(GetKey() == 27 && ExtendedKey == 0)) {
+  while (!(GetKey() == EscKey && ExtendedKey == 0)) {
   }
   DrawStatusRows();
 }

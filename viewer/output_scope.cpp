@@ -1,7 +1,6 @@
 // The output-range question of the send-to-file and print commands.
 #include "platform/console.h"
 #include "screen/cursor.h"
-#include "screen/input.h"
 #include "screen/strings.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/prompts.h"
@@ -11,10 +10,6 @@
 #include "viewer/text_display.h"
 
 namespace {
-
-bool IsScopeAnswer(Byte key) {
-  return key == 13 || key == 27 || key == 'C' || key == 'S' || key == 'W';
-}
 
 void SetRangeByChoice(Byte choice) {
   switch (choice) {
@@ -42,21 +37,9 @@ void AskOutputScope() {
   TextAttr = DrawAttr;
   MoveCursor(1, ScreenRows);
   PutAttrStr(1, ScreenRows, PromptAttr, FillString(' ', 80));
-  WriteAtCursor(" <W>hole manuscript, <S>ection only, or s<C>reen only ? (or Esc) S ");
-  MoveCursor(Byte(CursorX() - 2), CursorY());
-  NormalCursor();
-
-  do {
-    PromptKey = UpCase(GetKey());
-  } while (ExtendedKey != 0 || !IsScopeAnswer(PromptKey));
-
-  Byte choice = PromptKey;
-  if (choice == 27) {
-    LastPromptKey = 27;
-  } else {
-    LastPromptKey = 0;
-    if (choice == 13) choice = 'S';
-  }
+  KeyCode choice = AskLetterQuestion(" <W>hole manuscript, <S>ection only, or s<C>reen only ? (or Esc) S ",
+                                     {EnterKey, EscKey, 'C', 'S', 'W'}, PromptKey);
+  LastPromptKey = choice == EscKey ? EscKey : 0;
   HideCursor();
   if (Index().SectionStartCount == 0 && choice == 'S') choice = 'W';
   SetRangeByChoice(choice);

@@ -43,12 +43,12 @@ void Send(Byte c) {
 
 void PrintChar(Byte c, LineNumber line) {
   switch (c) {
-    case 0x06: SendPrinterCode(PrinterCodes[0]); return;
-    case 0x05: SendPrinterCode(PrinterCodes[1]); return;
-    case 0x10: SendPrinterCode(PrinterCodes[2]); return;
-    case 0x11: SendPrinterCode(PrinterCodes[3]); return;
-    case 0x03: SendPrinterCode(PrinterCodes[4]); return;
-    case 0x04: SendPrinterCode(PrinterCodes[5]); return;
+    case BoldOn: SendPrinterCode(PrinterCodes[0]); return;
+    case BoldOff: SendPrinterCode(PrinterCodes[1]); return;
+    case ItalicOn: SendPrinterCode(PrinterCodes[2]); return;
+    case ItalicOff: SendPrinterCode(PrinterCodes[3]); return;
+    case UnderlineOn: SendPrinterCode(PrinterCodes[4]); return;
+    case UnderlineOff: SendPrinterCode(PrinterCodes[5]); return;
     case LineEnd:
       WriteLine(Lst);
       CheckIoError();

@@ -3,7 +3,6 @@
 #include "platform/console.h"
 #include "platform/runtime.h"
 #include "screen/cursor.h"
-#include "screen/input.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/printing.h"
 #include "viewer/prompts.h"
@@ -18,25 +17,18 @@ constexpr Integer ShortestPage = 13;
 constexpr Integer LongestPage = 199;
 constexpr std::size_t PageLengthDigits = 8;
 
-bool IsPrinterTypeAnswer(Byte key) { return key == 13 || key == 27 || key == 'E' || key == 'H'; }
-
 }  // namespace
 
 bool AskPrinterType() {
   DrawAttr = PromptAttr;
   TextAttr = PromptAttr;
   MoveCursor(1, ScreenRows);
-  WriteAtCursor(" <H>ewlett Packard laser compatible or <E>pson dot matrix compatible ? E ");
-  MoveCursor(Byte(CursorX() - 2), CursorY());
-  NormalCursor();
-  Byte key;
-  do {
-    key = UpCase(GetKey());
-  } while (ExtendedKey != 0 || !IsPrinterTypeAnswer(key));
+  KeyCode type = AskLetterQuestion(" <H>ewlett Packard laser compatible or <E>pson dot matrix compatible ? E ",
+                                   {EnterKey, EscKey, 'E', 'H'});
   HideCursor();
   DrawStatusRows();
-  if (key == 27) return false;
-  PrinterIsHp = key == 'H' ? 1 : 0;
+  if (type == EscKey) return false;
+  PrinterIsHp = type == 'H' ? 1 : 0;
   SelectPrinterCodes();
   return true;
 }
@@ -44,9 +36,9 @@ bool AskPrinterType() {
 bool AskRangeAndPageLength() {
   for (;;) {
     AskOutputScope();
-    if (LastPromptKey == 27) return false;
+    if (LastPromptKey == EscKey) return false;
     String answer = InputLine("Printing page length: ", NumberString(PageLength));
-    if (LastPromptKey == 27) return false;
+    if (LastPromptKey == EscKey) return false;
     LongInt number = 0;
     Integer errorAt = 0;
     Val(Copy(answer, 1, PageLengthDigits).View(), number, errorAt);

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr Byte UpKey = 0x48, LeftKey = 0x4B, DownKey = 0x50, RightKey = 0x4D;
-constexpr Byte EnterKey = 0x0D, EscKey = 0x1B;
-
 LineNumber LastLineOnScreen() { return LineNumber(TopOffset + ScreenRows - 2); }
 
 Byte CountProgramLines() {

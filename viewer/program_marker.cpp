@@ -1,5 +1,6 @@
 // The marker "[X:" name arguments "]" of a program line.
 #include "screen/input.h"
+#include "store/line_prefixes.h"
 #include "viewer/program_list.h"
 
 namespace {
@@ -10,11 +11,7 @@ constexpr std::size_t MarkerTextLimit = 80;
 
 void ParseProgramMarker(String& lineText, ShortString<80>& argumentText) {
   argumentText = "";
-  std::string_view rest = lineText.View().substr(std::min<std::size_t>(3, lineText.Length()));
-  std::size_t start = rest.find_first_not_of(' ');
-  rest = start == std::string_view::npos ? std::string_view("") : rest.substr(start);
-  rest = rest.substr(0, rest.find(']'));
-  std::string_view marker = rest.substr(0, MarkerTextLimit);
+  std::string_view marker = ProgramMarkerText(lineText.View()).substr(0, MarkerTextLimit);
 
   std::size_t blank = marker.find(' ');
   std::string_view name = marker.substr(0, blank);

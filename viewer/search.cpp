@@ -28,20 +28,15 @@ namespace {
 bool AskSearchScope() {
   TextAttr = PromptAttr;
   MoveCursor(1, ScreenRows);
-  WriteAtCursor(String(" <G>lobal or <L>ocal search? ") + (GlobalSearch == 1 ? "G " : "L "));
-  MoveCursor(Byte(CursorX() - 2), CursorY());
-  NormalCursor();
-  do {
-    PromptKey = UpCase(GetKey());
-  } while (ExtendedKey != 0 ||
-           (PromptKey != 13 && PromptKey != 27 && PromptKey != 'G' && PromptKey != 'L'));
-  if (PromptKey == 27) LastPromptKey = 27;
-  if (PromptKey == 'G') GlobalSearch = 1;
-  if (PromptKey == 'L') GlobalSearch = 0;
+  KeyCode scope = AskLetterQuestion(String(" <G>lobal or <L>ocal search? ") + (GlobalSearch == 1 ? "G " : "L "),
+                                    {EnterKey, EscKey, 'G', 'L'}, PromptKey);
+  if (scope == EscKey) LastPromptKey = EscKey;
+  if (scope == 'G') GlobalSearch = 1;
+  if (scope == 'L') GlobalSearch = 0;
   HideCursor();
   UseNormalAttr();
   DrawStatusRows();
-  return PromptKey != 27;
+  return scope != EscKey;
 }
 
 void SetSearchRange() {
@@ -57,8 +52,8 @@ void SetSearchRange() {
 // False when the reader cancelled one of the two questions.
 bool StartNewSearch() {
   SearchText = InputLine("Text to find: ", SearchText);
-  EnterRepeatsSearch = LastPromptKey != 27 ? 1 : 0;
-  if (LastPromptKey == 27) {
+  EnterRepeatsSearch = LastPromptKey != EscKey ? 1 : 0;
+  if (LastPromptKey == EscKey) {
     DrawStatusRows();
     return false;
   }

@@ -16,7 +16,6 @@ extern String LineBuffer;
 
 void FindInManuscript();
 void ShowSearchFailed();
-Word ProgramMarkerLength(const String& s);
 
 // The steps of FindInManuscript, each in its own file.
 enum class ScanOutcome { Hit, NotFound, Stopped };

@@ -2,9 +2,9 @@
 #include <bitset>
 
 #include "platform/memory.h"
-#include "screen/strings.h"
 #include "screen/windows.h"
 #include "store/line_access.h"
+#include "store/line_prefixes.h"
 #include "viewer/search.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"
@@ -13,11 +13,6 @@
 namespace {
 
 constexpr LineNumber LinesAboveHit = 10;
-
-Word HiddenPrefixLength(const String& line) {
-  if (FindText(String(ScreenOnlyMarker), line) == 1) return 3;
-  return ProgramMarkerLength(line);
-}
 
 // The screen column of LineBuffer position q, past the hidden prefix and the
 // "~" that the display gives no column.
@@ -84,19 +79,11 @@ void HighlightMatch(LineNumber line, Byte row, Byte pos, Word hidden) {
 }  // namespace
 
 void ShowSearchHit(LineNumber hitLine, Byte hitPosition) {
-  Word hidden = HiddenPrefixLength(LineBuffer);
+  Word hidden = Word(HiddenPrefixLength(LineBuffer.View()));
   NextSearchLine = LineNumber(hitLine + 1);
   TopLine = hitLine > LinesAboveHit ? LineNumber(hitLine - LinesAboveHit) : 1;
   TopOffset = Word(TopLine - 1);
   DrawTextArea();
   HighlightMatch(hitLine, Byte(hitLine - TopLine + 2), hitPosition, hidden);
   DrawStatusRows();
-}
-
-Word ProgramMarkerLength(const String& s) {
-  if (FindText(String(ProgramMarker), s) != 1) return 0;
-  Word n = 3;
-  while (n < s.Length() && s[n + 1] == ' ') ++n;
-  while (n < s.Length() && s[n + 1] != ']') ++n;
-  return Word(n + 1);
 }

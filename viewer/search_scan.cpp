@@ -28,7 +28,7 @@ Word ProgressPercent() {
 bool PollStopsScan() {
   if (KeyPressed()) {
     Byte key = GetKey();
-    if (key == 27 && ExtendedKey == 0) return true;
+    if (key == EscKey && ExtendedKey == 0) return true;
   }
   PutAttrStr(13, ScreenRows, PromptAttr, NumberText(ProgressPercent(), 3) + "%");
   return false;

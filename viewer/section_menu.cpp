@@ -3,6 +3,7 @@
 #include "viewer/section_menu.h"
 
 #include "screen/blink.h"
+#include "screen/key_codes.h"
 #include "screen/windows.h"
 #include "store/line_access.h"
 #include "viewer/prompts.h"
@@ -43,7 +44,7 @@ void SectionMenuCommand() {
   ChooseMenuColours();
   FillRect(1, 1, 80, ScreenRows, MenuFg, MenuBg, ' ');
   RunSectionMenu();
-  if (LastPromptKey != 27) {
+  if (LastPromptKey != EscKey) {
     TopLine = Index().SectionStarts[MenuSelection - 1];
     TopOffset = Word(TopLine - 1);
   }

@@ -6,8 +6,8 @@ String SendFileLine(const String& text) {
   for (Word i = 1; i <= text.Length(); ++i) {
     Byte c = text[i];
     switch (c) {
-      case 0x03: case 0x06: case 0x10: written.Append('<'); break;
-      case 0x04: case 0x05: case 0x11: written.Append('>'); break;
+      case UnderlineOn: case BoldOn: case ItalicOn: written.Append('<'); break;
+      case UnderlineOff: case BoldOff: case ItalicOff: written.Append('>'); break;
       case FormFeed: written.Append(' '); break;
       case PageMark: break;
       default: written.Append(c); break;

@@ -77,9 +77,9 @@ LineOutcome WriteRangeLine() {
 
 void SendToFile() {
   AskOutputScope();
-  if (LastPromptKey == 27) return;
+  if (LastPromptKey == EscKey) return;
   LastSendFileName = InputLine("Filename to send to: ", LastSendFileName);
-  if (LastPromptKey == 27) {
+  if (LastPromptKey == EscKey) {
     DrawStatusRows();
     return;
   }

@@ -1,6 +1,4 @@
 // The top and bottom status rows and the position indicator on them.
-#include <cmath>
-
 #include "screen/strings.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/start_up.h"
@@ -13,17 +11,17 @@ constexpr Byte OutputCommandsWidth = 19;
 
 String OutputCommands(Byte permission) {
   String commands;
-  if (permission == 1) commands = "<P>rint, ";
-  else if (permission == 2) commands = "<T>o file,";
-  else if (permission == 3) commands = "<P>rint, <T>o file,";
+  if (AllowsPrinting(permission)) commands.Append("<P>rint, ");
+  if (AllowsSendingToFile(permission)) commands.Append("<T>o file,");
   return commands + FillString(' ', Byte(OutputCommandsWidth - commands.Length()));
 }
 
 // The last line on the screen as a share of the manuscript, halves rounded up.
-// A manuscript without lines counts as read to the end.
+// In whole numbers, so that an exact half is one. A manuscript without lines
+// counts as read to the end.
 Word Percentage(Word lastLine) {
   if (TotalLines == 0) return 100;
-  return Word(std::floor(double(lastLine) / double(TotalLines) * 100.0 + 0.5));
+  return Word((LongWord(lastLine) * 200 + TotalLines) / (LongWord(TotalLines) * 2));
 }
 
 // The section that holds the first line on the screen.

@@ -3,10 +3,14 @@
 // prefixes stay hidden.
 #include "viewer/text_display.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "screen/cursor.h"
 #include "screen/strings.h"
+#include "store/line_prefixes.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/start_up.h"
 
@@ -24,24 +28,13 @@ bool IsTextCode(const IndexRecord& index, Byte b) {
 
 const TextCodeEntry& TextCodeOf(Byte b) { return TextCodeTable[b - FirstTextCode]; }
 
-bool StartsWith(const Byte* bytes, const ShortString<3>& marker) {
-  // Stops at the first mismatch, so nothing past the line's carriage return is read.
-  for (Byte i = 1; i <= marker.Length(); ++i) {
-    if (bytes[i - 1] != marker[i]) return false;
-  }
-  return true;
-}
-
-// Moves past "-C-", or past "[X:", the blanks after it and everything up to the
-// first "]". The line's carriage return ends the hidden part at the latest.
+// Moves past the prefix that the screen hides. The line's carriage return ends
+// it at the latest.
 Word SkipHiddenPrefix(const Byte* bank, Word pos) {
-  if (StartsWith(bank + pos, ScreenOnlyMarker)) return Word(pos + ScreenOnlyMarker.Length());
-  if (!StartsWith(bank + pos, ProgramMarker)) return pos;
-  pos = Word(pos + ProgramMarker.Length());
-  while (bank[pos] == ' ') ++pos;
-  while (bank[pos] != LineEnd && bank[pos] != ']') ++pos;
-  if (bank[pos] == ']') ++pos;
-  return pos;
+  const char* start = reinterpret_cast<const char*>(bank + pos);
+  const char* end = static_cast<const char*>(std::memchr(start, LineEnd, TextBankSize - pos));
+  std::string_view text(start, std::size_t(end - start));
+  return Word(pos + std::min(HiddenPrefixLength(text), text.size()));
 }
 
 void SwitchHighlight(Byte code) {

@@ -4,6 +4,7 @@
 
 #include "store/line_access.h"
 #include "tests/support/fixture_modules.h"
+#include "tests/support/keystrokes.h"
 #include "tests/support/viewer_in_process.h"
 #include "viewer/prompts.h"
 #include "viewer/search.h"
@@ -11,7 +12,7 @@
 namespace {
 
 void GlobalSearchWithoutHit(benchmark::State& state) {
-  StartViewerHere(ModuleFromSource(TutorialSource(3)), {0x011B});  // Esc answers the section menu
+  StartViewerHere(ModuleFromSource(TutorialSource(3)), {Key::Esc});  // Esc answers the section menu
   SearchTextUpper = "QZXJ NEVER THERE";
   RepeatSearchMode = 0;
   for (auto _ : state) {

@@ -5,6 +5,7 @@
 
 #include "store/line_access.h"
 #include "tests/support/fixture_modules.h"
+#include "tests/support/keystrokes.h"
 #include "tests/support/viewer_in_process.h"
 #include "viewer/key_loop.h"
 #include "viewer/start_up.h"
@@ -15,7 +16,7 @@ namespace {
 // The viewer started on module 3, past its section menu (Esc answers it).
 void StartViewer() {
   static const EmbeddedContent& module = ModuleFromSource(TutorialSource(3));
-  StartViewerHere(module, {0x011B});
+  StartViewerHere(module, {Key::Esc});
 }
 
 void PageDownRedraw(benchmark::State& state) {

@@ -1,6 +1,8 @@
 // The swapped run: the region out and back byte for byte, the child's memory,
 // stack and arguments, and the exits when the viewer cannot come back.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "exec/resident_data.h"
@@ -18,6 +20,38 @@ namespace {
 std::vector<Byte> RegionBytes(LongWord bytes) {
   const Byte* start = HostAddress(SwapRegionStart());
   return std::vector<Byte>(start, start + bytes);
+}
+
+// Interrupt 21h watched: each call's AX and BX are noted, and a call that
+// Answer takes is not passed on to DOS.
+struct DosCall {
+  Word ax, bx;
+};
+std::vector<DosCall> DosCalls;
+std::function<bool(Registers&)> Answer;
+FarPtr DosVector, WatchVector;
+
+void WatchDosCall(Registers& regs) {
+  DosCalls.push_back({regs.ax, regs.bx});
+  if (Answer && Answer(regs)) return;
+  SetIntVec(0x21, DosVector);
+  MsDos(regs);
+  SetIntVec(0x21, WatchVector);
+}
+
+// Until the next machine reset.
+void WatchDos(std::function<bool(Registers&)> answer = nullptr) {
+  DosCalls.clear();
+  Answer = std::move(answer);
+  DosVector = GetIntVec(0x21);
+  InstallBiosHandler(0x21, WatchDosCall);
+  WatchVector = GetIntVec(0x21);
+}
+
+std::vector<Byte> Functions(const std::vector<DosCall>& calls) {
+  std::vector<Byte> functions;
+  for (const DosCall& call : calls) functions.push_back(Hi(call.ax));
+  return functions;
 }
 
 struct SwappedExecTest : ExecMachine {
@@ -72,6 +106,44 @@ TEST_F(SwappedExecTest, SwapFileMovesTheRegionIn32KiBChunksAndBringsItBackWhole)
   }
 }
 
+// After the last write a duplicate of the handle is closed, which records the
+// size on the disk; the swap file itself stays open for the read back.
+TEST_F(SwappedExecTest, SwapFileIsCommittedThroughAClosedDuplicate) {
+  Prepare(40000);
+  Word handle = SwapFileHandle;
+  WatchDos();
+  std::vector<DosCall> beforeChild;
+  processes.during = [&] { beforeChild = DosCalls; };
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Functions(beforeChild), (std::vector<Byte>{0x42, 0x40, 0x40, 0x45, 0x3E, 0x4A, 0x29, 0x29, 0x4B}));
+  EXPECT_EQ(beforeChild[3].bx, handle);
+  EXPECT_NE(beforeChild[4].bx, handle);  // the duplicate 45h gave
+  EXPECT_EQ(files.reads, (std::vector<std::size_t>{32768, 7232}));
+  ReleaseSwapSpace();
+}
+
+// DOS refuses to shrink the block: nothing was released, so nothing runs and
+// nothing is read back.
+TEST_F(SwappedExecTest, RefusedShrinkRunsNothing) {
+  Prepare(40000);
+  std::vector<Byte> before = RegionBytes(40000);
+  Word blockBefore = ViewerBlockParagraphs();
+  WatchDos([](Registers& regs) {
+    if (regs.ah() != 0x4A || regs.bx != 135) return false;
+    regs.ax = 8;  // not enough memory
+    regs.set_carry(true);
+    return true;
+  });
+  files.reads.clear();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(processes.runs, 0);
+  EXPECT_EQ(Functions(DosCalls), (std::vector<Byte>{0x42, 0x40, 0x40, 0x45, 0x3E, 0x4A}));
+  EXPECT_TRUE(files.reads.empty());
+  EXPECT_EQ(ViewerBlockParagraphs(), blockBefore);
+  EXPECT_TRUE(RegionBytes(40000) == before);
+  ReleaseSwapSpace();
+}
+
 TEST_F(SwappedExecTest, EmsHoldsTheRegionPageByPageAndGivesItBack) {
   config.ems.present = true;
   for (LongWord bytes : {LongWord(32768), LongWord(32769), LongWord(40000)}) {
@@ -88,6 +160,26 @@ TEST_F(SwappedExecTest, EmsHoldsTheRegionPageByPageAndGivesItBack) {
     ReleaseSwapSpace();
     EXPECT_EQ(EmsFreePages(), EmsTotalPages());
   }
+}
+
+// Another program's page is mapped into physical page 0 before the run: the
+// swap-out and the swap-in each give that mapping back when done.
+TEST_F(SwappedExecTest, EmsPageMapIsRestoredAfterTheSwapOutAndTheSwapIn) {
+  config.ems.present = true;
+  Prepare(40000);
+  Word other = 0;
+  ASSERT_EQ(AllocateEmsPages(1, other), EmsOk);
+  ASSERT_EQ(MapEmsPage(other, 0, 0), EmsOk);
+  Byte* frame = HostAddress(Ptr(EmsFrameSegment, 0));
+  const std::vector<Byte> marker(16, 0xA5);
+  std::copy(marker.begin(), marker.end(), frame);
+  std::vector<Byte> duringChild;
+  processes.during = [&] { duringChild.assign(frame, frame + marker.size()); };
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(duringChild, marker);
+  EXPECT_EQ(std::vector<Byte>(frame, frame + marker.size()), marker);
+  ReleaseSwapSpace();
+  FreeEmsPages(other);
 }
 
 TEST_F(SwappedExecTest, ChildRunsOnThePrivateStackAndTheCallerGetsItsStackBack) {

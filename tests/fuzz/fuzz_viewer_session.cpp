@@ -14,6 +14,7 @@
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "tests/support/fixture_modules.h"
+#include "tests/support/keystrokes.h"
 #include "tests/support/place_content.h"
 #include "tests/support/scratch_folder.h"
 #include "viewer/key_loop.h"
@@ -161,12 +162,9 @@ void ResetViewerVariables() {
 }
 
 constexpr Word NamedKeys[] = {
-    0x4800, 0x5000, 0x4B00, 0x4D00,  // Up, Down, Left, Right
-    0x4900, 0x5100, 0x4700, 0x4F00,  // PgUp, PgDn, Home, End
-    0x8400, 0x7600, 0x0F09, 0x0F00,  // Ctrl-PgUp, Ctrl-PgDn, Tab, Shift-Tab
-    0x7300, 0x7400, 0x4400, 0x2E00,  // Ctrl-Left, Ctrl-Right, F10, Alt-C
-    0x011B, 0x1C0D, 0x3920, 0x0E08,  // Esc, Enter, Space, Backspace
-    0x5300, 0x5200,                  // Del, Ins
+    Key::Up, Key::Down, Key::Left, Key::Right, Key::PgUp, Key::PgDn, Key::Home, Key::End,
+    Key::CtrlPgUp, Key::CtrlPgDn, Key::Tab, Key::ShiftTab, Key::CtrlLeft, Key::CtrlRight, Key::F10, Key::AltC,
+    Key::Esc, Key::Enter, Key::Space, Key::Backspace, Key::Del, Key::Ins,
     0x1769, 0x2166, 0x1372, 0x1474, 0x1970, 0x326D, 0x2D78, 0x1071,  // i f r t p m x q
     0x1177, 0x1F73, 0x2E63, 0x1579, 0x316E, 0x2368, 0x1265,          // w s c y n h e
     0x2267, 0x266C, 0x1559, 0x314E, 0x1E41,                          // g l Y N A

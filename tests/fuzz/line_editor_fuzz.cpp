@@ -16,13 +16,13 @@
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "tests/fuzz/fuzz_require.h"
+#include "tests/support/keystrokes.h"
 
 namespace {
 
-constexpr Word Left = 0x4B00, Right = 0x4D00, Home = 0x4700, End = 0x4F00, Ins = 0x5200, Del = 0x5300,
-               Up = 0x4800, Down = 0x5000, CtrlLeft = 0x7300, CtrlRight = 0x7400, F1 = 0x3B00, Backspace = 0x0E08,
-               Enter = 0x1C0D, Esc = 0x011B, Tab = 0x0F09, Tilde = 0x297E, CtrlBackspace = 0x0E7F,
-               ShiftTab = 0x0F00, AltX = 0x2D00;
+using namespace Key;
+
+constexpr Word Tilde = Keystroke(0x29, '~'), CtrlBackspace = Keystroke(0x0E, 0x7F), AltX = Extended(0x2D);
 constexpr Word NamedKeys[] = {Left, Right, Home, End, Ins, Del, Backspace, CtrlLeft, CtrlRight, Enter, Esc,
                               Up, Down, F1, Tab, Tilde, CtrlBackspace, ShiftTab, AltX, Left, Right, Del, Backspace};
 

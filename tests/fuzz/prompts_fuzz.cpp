@@ -14,6 +14,7 @@
 #include "screen/windows.h"
 #include "tests/fuzz/fuzz_viewer_session.h"
 #include "tests/support/fixture_modules.h"
+#include "tests/support/keystrokes.h"
 #include "viewer/key_loop.h"
 #include "viewer/printing.h"
 #include "viewer/program_list.h"
@@ -32,7 +33,6 @@ enum class Prompt {
 };
 
 constexpr Byte FieldLength = 37;  // the text field of every InputLine
-constexpr Byte Enter = 13, Esc = 27;
 
 Prompt Current;
 std::vector<Byte> TextRows;  // rows 1 to R - 1 when the question came
@@ -98,19 +98,19 @@ void AskOnce(int variant, String& text) {
       String before = text;
       text = InputLine(InputPrompt(variant), text);
       FUZZ_REQUIRE(text.Length() <= FieldLength, "InputLine gave " + std::to_string(text.Length()) + " characters");
-      bool plainEnd = ExtendedKey == 0 && (LastPromptKey == Enter || LastPromptKey == Esc);
+      bool plainEnd = ExtendedKey == 0 && (LastPromptKey == EnterKey || LastPromptKey == EscKey);
       bool arrowEnd = ExtendedKey == 1 && (LastPromptKey == 0x48 || LastPromptKey == 0x50);
       FUZZ_REQUIRE(plainEnd || arrowEnd, "InputLine ended by " + std::to_string(LastPromptKey));
-      if (ExtendedKey == 0 && LastPromptKey == Esc) FUZZ_REQUIRE(text == before, "Esc did not keep the default");
+      if (ExtendedKey == 0 && LastPromptKey == EscKey) FUZZ_REQUIRE(text == before, "Esc did not keep the default");
       break;
     }
     case Prompt::YesNo: {
       bool before = variant & 1;
       bool answer = before;
       AskYesNo(YesNoQuestions[variant % 3], answer);
-      FUZZ_REQUIRE(ExtendedKey == 0 && (PromptKey == Enter || PromptKey == 'Y' || PromptKey == 'N'),
+      FUZZ_REQUIRE(ExtendedKey == 0 && (PromptKey == EnterKey || PromptKey == 'Y' || PromptKey == 'N'),
                   "AskYesNo took " + std::to_string(PromptKey));
-      bool expected = PromptKey == 'Y' || (PromptKey == Enter && before);
+      bool expected = PromptKey == 'Y' || (PromptKey == EnterKey && before);
       FUZZ_REQUIRE(answer == expected, "AskYesNo answered against its key");
       break;
     }
@@ -118,10 +118,10 @@ void AskOnce(int variant, String& text) {
       RangeFirstLine = 7777;
       RangeLastLine = 3;
       AskOutputScope();
-      bool answered = PromptKey == Enter || PromptKey == 'C' || PromptKey == 'S' || PromptKey == 'W';
-      FUZZ_REQUIRE(ExtendedKey == 0 && (answered || PromptKey == Esc), "AskOutputScope took " + std::to_string(PromptKey));
-      FUZZ_REQUIRE((LastPromptKey == Esc) == (PromptKey == Esc), "LastPromptKey does not follow Esc");
-      if (PromptKey == Esc) {
+      bool answered = PromptKey == EnterKey || PromptKey == 'C' || PromptKey == 'S' || PromptKey == 'W';
+      FUZZ_REQUIRE(ExtendedKey == 0 && (answered || PromptKey == EscKey), "AskOutputScope took " + std::to_string(PromptKey));
+      FUZZ_REQUIRE((LastPromptKey == EscKey) == (PromptKey == EscKey), "LastPromptKey does not follow Esc");
+      if (PromptKey == EscKey) {
         FUZZ_REQUIRE(RangeFirstLine == 7777 && RangeLastLine == 3, "a cancelled scope changed the range");
       } else {
         FUZZ_REQUIRE(ValidRange(), "the range " + std::to_string(RangeFirstLine) + ".." +
@@ -143,9 +143,9 @@ void AskOnce(int variant, String& text) {
     case Prompt::PageLength:
       if (AskRangeAndPageLength()) {
         FUZZ_REQUIRE(PageLength >= 13 && PageLength <= 199, "page length " + std::to_string(PageLength));
-        FUZZ_REQUIRE(ValidRange() && LastPromptKey != Esc, "accepted without a range");
+        FUZZ_REQUIRE(ValidRange() && LastPromptKey != EscKey, "accepted without a range");
       } else {
-        FUZZ_REQUIRE(LastPromptKey == Esc, "refused without Esc");
+        FUZZ_REQUIRE(LastPromptKey == EscKey, "refused without Esc");
       }
       break;
     case Prompt::Overwrite:
@@ -161,7 +161,7 @@ void AskOnce(int variant, String& text) {
       break;
     case Prompt::Quit:
       QuitPrompt();
-      FUZZ_REQUIRE(ExtendedKey == 0 && (CurrentKey == 'N' || CurrentKey == Esc), "the quit prompt returned on a yes");
+      FUZZ_REQUIRE(ExtendedKey == 0 && (CurrentKey == 'N' || CurrentKey == EscKey), "the quit prompt returned on a yes");
       break;
     case Prompt::Search:
       FindInManuscript();
@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   EmptyScratchFolder();
   SetKeyObserver(nullptr);
-  StartViewerProgram(FixtureModule(), ScratchMachine(data[1] & 3), {{0x1C0D}, {false}}, true);  // Enter in the menu
+  StartViewerProgram(FixtureModule(), ScratchMachine(data[1] & 3), {{Key::Enter}, {false}}, true);  // Enter in the menu
   TopLine = LineNumber(1 + (data[1] >> 2) % TotalLines);
   if (Current == Prompt::ProgramBar) TopLine = TwoProgramLines();
   TopOffset = Word(TopLine - 1);

@@ -9,12 +9,12 @@
 #include "platform/machine.h"
 #include "screen/input.h"
 #include "screen_machine.h"
+#include "tests/support/keystrokes.h"
 
 namespace {
 
-constexpr Word Enter = 0x1C0D, Esc = 0x011B, Backspace = 0x0E08, Home = 0x4700, Up = 0x4800,
-               Left = 0x4B00, Right = 0x4D00, End = 0x4F00, Down = 0x5000, Ins = 0x5200,
-               Del = 0x5300, F1 = 0x3B00;
+using namespace Key;
+
 constexpr Word Typed(char c) { return Word(0x1000 | Byte(c)); }
 
 struct EditCase {

@@ -154,7 +154,9 @@ TEST_F(ShapesTest, PutCentredPlacesTextBetweenTheColumns) {
       {10, 70, "abc", 39},
       {10, 70, std::string(61, 'x'), 10},
       {10, 70, std::string(70, 'y'), 10},   // runs past column 70
-      {1, 80, "ab", 40},                   // odd surplus: the extra blank on the right
+      {1, 80, "ab", 40},
+      {1, 80, "abc", 39},                  // odd surplus: the extra blank on the right
+      {10, 70, "ab", 39},
       {1, 80, std::string(100, 'z'), 1},
   };
   for (const Case& c : cases) {

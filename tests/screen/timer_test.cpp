@@ -1,6 +1,7 @@
 // The timer unit: timestamps, calibration and channel 0 given back at every end.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "host/headless.h"
@@ -78,6 +79,27 @@ TEST(ReadTimer, CorrectsForAPendingTickOnlyNearTheStartOfTheCount) {
     EXPECT_EQ(High(t), Word(ticks + (c.corrected ? 1 : 0))) << c.pastBoundary;
     EXPECT_EQ(Low(t) <= 0x00FF, c.corrected) << std::hex << Low(t);
     EXPECT_EQ(PeekWord(TickCount), Word(ticks + 1)) << "the pending tick is counted afterwards";
+  }
+}
+
+// Latched counts FF01h, FF00h and FEFFh (low words 00FEh, 00FFh and 0100h)
+// with the tick pending: the correction ends exactly at FF00h. The start
+// steps by less than a clock, so every count near there is latched once.
+TEST(ReadTimer, PendingTickCorrectionEndsAtTheCountFF00h) {
+  StartBareMachine();
+  TimerStart();
+  std::map<Word, bool> correctedAtLowWord;
+  for (std::uint64_t pastBoundary = 200 * Microsecond; pastBoundary <= 230 * Microsecond; pastBoundary += 500) {
+    SetClockBeforeNextTick(5);
+    DisableInterrupts();
+    AdvanceVirtualClock(pastBoundary);
+    Word ticks = PeekWord(TickCount);
+    LongWord t = ReadTimer();
+    correctedAtLowWord[Low(t)] = High(t) == Word(ticks + 1);
+  }
+  for (Word low : {Word(0x00FE), Word(0x00FF), Word(0x0100)}) {
+    ASSERT_TRUE(correctedAtLowWord.count(low)) << std::hex << low << " never latched";
+    EXPECT_EQ(correctedAtLowWord[low], low <= 0x00FF) << std::hex << low;
   }
 }
 

@@ -63,6 +63,31 @@ INSTANTIATE_TEST_SUITE_P(
         SchemeCase{"MonochromeWithArgument", Machine({"4"}, AdapterProfile::Mda), {}, 0x07, 0x0F, 0x1E}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// Every scheme, given as the argument: normal text, highlight, status rows.
+INSTANTIATE_TEST_SUITE_P(
+    EveryScheme, ColourScheme,
+    testing::Values(
+        SchemeCase{"Scheme0", Machine({"0"}), {}, 0x07, 0x0E, 0x70},
+        SchemeCase{"Scheme1", Machine({"1"}), {}, 0x07, 0x0C, 0x80},
+        SchemeCase{"Scheme2", Machine({"2"}), {}, 0x07, 0x0C, 0x40},
+        SchemeCase{"Scheme3", Machine({"3"}), {}, 0x07, 0x0E, 0x80},
+        SchemeCase{"Scheme4", Machine({"4"}), {}, 0x07, 0x0F, 0x1E},
+        SchemeCase{"Scheme5", Machine({"5"}), {}, 0x0F, 0x0E, 0x4F},
+        SchemeCase{"Scheme6", Machine({"6"}), {}, 0x02, 0x03, 0x80},
+        SchemeCase{"Scheme7", Machine({"7"}), {}, 0x0E, 0x0F, 0x1F},
+        SchemeCase{"Scheme8", Machine({"8"}), {}, 0x03, 0x0F, 0x90},
+        SchemeCase{"Scheme9", Machine({"9"}), {}, 0x03, 0x0F, 0x30},
+        SchemeCase{"Scheme10", Machine({"10"}), {}, 0x1F, 0x1E, 0x90},
+        SchemeCase{"Scheme11", Machine({"11"}), {}, 0x1F, 0x1E, 0x70},
+        SchemeCase{"Scheme12", Machine({"12"}), {}, 0x1F, 0x1E, 0x30},
+        SchemeCase{"Scheme13", Machine({"13"}), {}, 0x1E, 0x1F, 0x70},
+        SchemeCase{"Scheme14", Machine({"14"}), {}, 0x1A, 0x1F, 0x90},
+        SchemeCase{"Scheme15", Machine({"15"}), {}, 0x9F, 0x9E, 0x70},
+        SchemeCase{"Scheme16", Machine({"16"}), {}, 0x5E, 0x5F, 0x40},
+        SchemeCase{"Scheme17", Machine({"17"}), {}, 0x8F, 0x8E, 0x70},
+        SchemeCase{"Scheme18", Machine({"18"}), {}, 0x6E, 0x6F, 0x40}),
+    [](const auto& c) { return std::string(c.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     AltC, ColourScheme,
     testing::Values(

@@ -141,10 +141,10 @@ TEST(TextArea, ScrollingByOneLineMatchesAFullRedraw) {
     std::vector<Word> scrolled;
     std::vector<Word> redrawn;
   } cases[] = {
-      {{Down}, {Down, TabKey, ShiftTab}},
-      {{Down, Down, Up}, {Down, TabKey, ShiftTab}},
-      {Keys({Times(5, Down), {Up}}), Keys({Times(4, Down), {TabKey, ShiftTab}})},
-      {Keys({{PgDn}, Times(3, Space)}), Keys({{PgDn}, Times(3, Space), {TabKey, ShiftTab}})},
+      {{Down}, {Down, Key::Tab, ShiftTab}},
+      {{Down, Down, Up}, {Down, Key::Tab, ShiftTab}},
+      {Keys({Times(5, Down), {Up}}), Keys({Times(4, Down), {Key::Tab, ShiftTab}})},
+      {Keys({{PgDn}, Times(3, Space)}), Keys({{PgDn}, Times(3, Space), {Key::Tab, ShiftTab}})},
   };
   for (const Case& c : cases) {
     HeadlessResult scrolled = RunOn(module, c.scrolled);

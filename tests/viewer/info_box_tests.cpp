@@ -99,7 +99,7 @@ TEST_P(InfoBoxClosed, GivesBackEveryCellAndTheCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, InfoBoxClosed,
-                         testing::Values(Key::Char('x'), Key::Extended(0x3B), Key::Down, Key::Esc,
+                         testing::Values(Key::Char('x'), Key::F1, Key::Down, Key::Esc,
                                          Key::Enter));
 
 }  // namespace

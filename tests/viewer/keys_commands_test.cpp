@@ -102,7 +102,7 @@ TEST(PlainKeys, DoNothingWhereTheirConditionFails) {
       {"R before a search", Char('R')},
       {"Enter before a search", Enter},
       {"a key in neither table", Char('Z')},
-      {"an extended key in neither table", Extended(0x3B)},
+      {"an extended key in neither table", F1},
   };
   for (const Case& c : cases) {
     HeadlessResult result = RunOn(OneSectionModule(0), {c.key});

@@ -44,8 +44,6 @@ TEST_P(MenuBar, MovesToTheExpectedItem) {
   EXPECT_EQ(SelectedItem(run.screen, layout), c.expected);
 }
 
-const Word F1 = Key::Extended(0x3B);
-
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuBar,
     testing::Values(
@@ -57,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{"AltF9IsDown", 8, {Key::AltF9}, 2},
         BarCase{"AltF8IsEnd", 8, {Key::AltF8}, 8},
         BarCase{"CtrlF10IsHome", 8, {Key::End, Key::CtrlF10}, 1},
-        BarCase{"OtherKeysLeaveTheMenuOpen", 8, {F1, Key::Char('x'), Key::Char('1'), Key::Down}, 2},
+        BarCase{"OtherKeysLeaveTheMenuOpen", 8, {Key::F1, Key::Char('x'), Key::Char('1'), Key::Down}, 2},
         BarCase{"TwoColumnsRightFrom1", 17, {Key::Right}, 10},
         BarCase{"TwoColumnsLeftFrom10", 17, Keys({ToItem(10), {Key::Left}}), 1},
         BarCase{"TwoColumnsRightFrom9ToShorterColumn", 17, Keys({ToItem(9), {Key::Right}}), 17},

@@ -116,7 +116,7 @@ TEST(PrintJob, EmptyPageLengthFallsBackTo66) {
   std::vector<Word> keys = {Key::Char('p'), Key::Char('h'), Key::Char('w'), Key::Char('4'),
                             Key::Char('0'), Key::Char('0'), Key::Enter,
                             // 400 refused: the next prompt offers 400; it is emptied.
-                            Key::Enter, 0x0E08, 0x0E08, 0x0E08, Key::Enter,
+                            Key::Enter, Key::Backspace, Key::Backspace, Key::Backspace, Key::Enter,
                             // no number: 66 is offered and taken.
                             Key::Enter, Key::Enter, Key::Enter, Key::Enter};
   OutputRun run = RunWithOutputs(BuildModule(plan), keys, folder);
@@ -132,6 +132,26 @@ TEST(PrintJob, NoAtContinueEndsTheJobAndBecomesTheDefault) {
   OutputRun run = RunWithOutputs(FixtureModule(), keys, folder);
   EXPECT_EQ(run.printed, FixturePageOne + FixturePageOne);
   EXPECT_NE(run.last.Text(25).find("<Q>uit"), std::string::npos) << run.last.Text(25);
+}
+
+// Pages of 13 lines hold one text line: the page end after it is sent, and
+// No at the page change that follows ends the job there, before any more text.
+TEST(PrintJob, NoAtContinueAfterAFullPageSendsNothingMore) {
+  const struct {
+    Word printerType;
+    std::string start, pageEnd;
+  } cases[] = {{Key::Char('h'), "\x1B&l13P", LineEnds(6)}, {Key::Char('e'), "\x1B" "C\x0D", "\f"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    ModulePlan plan;
+    plan.lines = {"One", "Two", "Three"};
+    ScratchFolder folder;
+    std::vector<Word> keys = Keys({{Key::Char('p'), c.printerType, Key::Char('w')}, Typed("13"),
+                                   {Key::Enter, Key::Char('y'), Key::Enter, Key::Char('n')}});
+    OutputRun run = RunWithOutputs(BuildModule(plan), keys, folder);
+    EXPECT_EQ(run.printed, c.start + PageHeader(1) + "One\r\n" + c.pageEnd);
+    EXPECT_NE(run.last.Text(25).find("<Q>uit"), std::string::npos) << run.last.Text(25);
+  }
 }
 
 TEST(PrintJob, YesAtContinueShowsTheBannerAgain) {

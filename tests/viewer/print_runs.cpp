@@ -66,6 +66,7 @@ OutputRun RunWithOutputs(const EmbeddedContent& module, const std::vector<Word>&
   console.next = 0;
   console.run = &run;
   services.console = &console;
+  if (options.files != nullptr) services.files = options.files;
   if (options.printerStatus != 0) {
     recorder.status = options.printerStatus;
     recorder.sent = &run.printed;

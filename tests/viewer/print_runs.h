@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core_harness.h"
+#include "platform/host.h"
 #include "tests/support/scratch_folder.h"
 
 struct OutputRunOptions {
@@ -14,6 +15,7 @@ struct OutputRunOptions {
   // writes are recorded.
   Byte printerStatus = 0;
   std::vector<DriveConfig> moreDrives;
+  HostFiles* files = nullptr;  // the host's files, when not the plain ones
 };
 
 struct OutputRun {

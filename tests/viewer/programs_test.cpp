@@ -130,7 +130,7 @@ TEST(ProgramList, SeveralProgramLinesGetTheBarWhichWrapsAndIgnoresOtherKeys) {
       {"up wraps to the bottommost", {Up}, 16},
       {"left acts as up", {Left}, 16},
       {"Alt-F9 and Alt-F1 through the upper-casing", {AltF9, AltF9, AltF1}, 8},
-      {"others ignored", {Char('a'), Char('Q'), Extended(0x3B), Home, PgDn, Space, Extended(0x78)}, 4},
+      {"others ignored", {Char('a'), Char('Q'), F1, Home, PgDn, Space, Extended(0x78)}, 4},
   };
   for (const Case& c : cases) {
     std::vector<Word> keys = {Char('X')};

@@ -9,6 +9,7 @@
 #include "prompts_in_process.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/prompts.h"
+#include "viewer/search.h"
 #include "viewer/start_up.h"
 
 namespace {
@@ -34,8 +35,6 @@ std::vector<Word> Typed(const std::string& text) {
   for (char c : text) keys.push_back(Key::Char(c));
   return keys;
 }
-
-const Word F1 = Key::Extended(0x3B);
 
 // --- AskOutputScope ---------------------------------------------------------
 
@@ -78,7 +77,7 @@ TEST_P(AskOutputScopeAnswer, SetsTheRange) {
 }
 
 // Del (53h), F9 (43h) and F11 (57h) carry the codes of S, C and W but are
-// extended keys, so they are ignored like F1 and x.
+// extended keys, so they are ignored like Key::F1 and x.
 INSTANTIATE_TEST_SUITE_P(
     Answers, AskOutputScopeAnswer,
     testing::Values(
@@ -91,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScopeCase{"ScreenAtTheEndStopsAtTheLastLine", {Key::Char('C')}, 80, 0, 80, 94},
         ScopeCase{"EscKeepsTheRange", {Key::Esc}, 40, 27, 7, 9},
         ScopeCase{"OtherKeysIgnored",
-                  {F1, Key::Up, Key::Del, Key::Extended(0x43), Key::Extended(0x57), Key::Char('x'),
+                  {Key::F1, Key::Up, Key::Del, Key::Extended(0x43), Key::Extended(0x57), Key::Char('x'),
                    Key::Char('w')},
                   40, 0, 1, 94}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -200,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                     YesNoCase{"LowerN", true, {Key::Char('n')}, false},
                     YesNoCase{"OtherKeysIgnored",
                               false,
-                              {Key::Esc, F1, Key::Extended(0x59), Key::Char('x'), Key::Char('Y')},
+                              {Key::Esc, Key::F1, Key::Extended(0x59), Key::Char('x'), Key::Char('Y')},
                               true}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -212,10 +211,83 @@ TEST(AskYesNo, ShowsYForTrue) {
   EXPECT_EQ(s.video.cursorColumn + 1, 34);
 }
 
+// --- The find command's scope question -------------------------------------
+
+// The viewer started with the menu answered, a new search set up with the scope
+// given, and the text "zzz" (found nowhere) typed: then comes the scope question.
+void StartSearchWithScope(Byte global, const std::vector<Word>& answer) {
+  std::vector<Word> keys = Keys({{Key::Esc}, Typed("zzz"), {Key::Enter}, answer});
+  StartViewerHere(ThreeSections(), keys);
+  SetTopLine(40);
+  GlobalSearch = global;
+  RepeatSearchMode = 0;
+  EnterRepeatsSearch = 0;
+}
+
+TEST(SearchScope, AsksOverTheStatusRowWithTheCursorOnTheScope) {
+  for (Byte global : {Byte(1), Byte(0)}) {
+    SCOPED_TRACE(int(global));
+    StartSearchWithScope(global, {});
+    const ScreenSnapshot before = TakeScreenSnapshot();
+    const ScreenSnapshot s = WhileWaiting(FindInManuscript);
+    EXPECT_EQ(s.Text(25, 1, 31), std::string(" <G>lobal or <L>ocal search? ") + (global ? "G " : "L "));
+    EXPECT_EQ(s.Attr(1, 25), PromptAttr);
+    EXPECT_EQ(s.Attr(31, 25), PromptAttr);
+    EXPECT_EQ(s.Text(25, 32, 80), before.Text(25, 32, 80));
+    EXPECT_EQ(s.Attr(32, 25), before.Attr(32, 25));
+    EXPECT_EQ(s.video.cursorColumn + 1, 30);
+    EXPECT_EQ(s.video.cursorRow + 1, 25);
+    EXPECT_FALSE(s.video.cursorHidden);
+  }
+}
+
+struct SearchScopeCase {
+  const char* name;
+  Byte global;
+  std::vector<Word> keys;
+  Byte globalAfter;
+  Byte lastPromptKey;  // 13: the Enter that ended the text input
+  LineNumber first, last;
+};
+
+void PrintTo(const SearchScopeCase& c, std::ostream* os) { *os << c.name; }
+
+class SearchScopeAnswer : public testing::TestWithParam<SearchScopeCase> {};
+
+// The range follows the scope even after Esc, and a confirmed text lets Enter
+// repeat the search whatever the answer.
+TEST_P(SearchScopeAnswer, SetsTheScopeAndTheRange) {
+  const SearchScopeCase& c = GetParam();
+  StartSearchWithScope(c.global, c.keys);
+  FindInManuscript();
+  EXPECT_EQ(GlobalSearch, c.globalAfter);
+  EXPECT_EQ(LastPromptKey, c.lastPromptKey);
+  EXPECT_EQ(RangeFirstLine, c.first);
+  EXPECT_EQ(RangeLastLine, c.last);
+  EXPECT_EQ(EnterRepeatsSearch, 1);
+  EXPECT_EQ(SearchText.Str(), "zzz");
+  ExpectStatusRowBack(TakeScreenSnapshot());
+}
+
+// Home (47h) and Ctrl-F10 (67h, upper-cased to 47h) carry the code of G but are
+// extended keys; so is keypad 5 (4Ch) with the code of L.
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SearchScopeAnswer,
+    testing::Values(
+        SearchScopeCase{"EnterKeepsGlobal", 1, {Key::Enter}, 1, 13, 1, 94},
+        SearchScopeCase{"EnterKeepsLocal", 0, {Key::Enter}, 0, 13, 34, 64},
+        SearchScopeCase{"LowerG", 0, {Key::Char('g')}, 1, 13, 1, 94},
+        SearchScopeCase{"L", 1, {Key::Char('L')}, 0, 13, 34, 64},
+        SearchScopeCase{"EscKeepsTheScope", 0, {Key::Esc}, 0, 27, 34, 64},
+        SearchScopeCase{"KeysWithoutACharacterIgnored", 0,
+                        {Key::Home, Key::CtrlF10, Key::Extended(0x4C), Key::F1, Key::Char('x'), Key::Enter},
+                        0, 13, 34, 64}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 // --- ShowMessageWaitEsc ------------------------------------------------------
 
 TEST(ShowMessageWaitEsc, ShowsTheMessageUntilEsc) {
-  StartViewerHere(ThreeSections(), {Key::Esc, Key::Enter, F1, Key::Char('x')});
+  StartViewerHere(ThreeSections(), {Key::Esc, Key::Enter, Key::F1, Key::Char('x')});
   const ScreenSnapshot before = TakeScreenSnapshot();
   const ScreenSnapshot s = WhileWaiting([] { ShowMessageWaitEsc("File write error"); });
   EXPECT_EQ(s.Text(25, 1, 33), "  File write error.  Press Esc.  ");

@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         HighlightCase{"TextCodeCutAtTheRightEdge", std::string(76, 'x') + "\x7F" "zz", "the", 0, ""},
         HighlightCase{"MatchRunningIntoACutTextCode", std::string(74, 'x') + "ab\x7F", "ab t", 0, "ab"},
         HighlightCase{"TextCodeBegunLeftOfTheView", "\x7F" "abc", "he a", 1, "a"},
-        HighlightCase{"TextCodeWhollyInTheView", "ab\x7F" "c", "the", 1, "the"}),
+        HighlightCase{"TextCodeWhollyInTheView", "ab\x7F" "c", "the", 1, "the"},
+        // "~" takes no column: the match stands one column to the left for each before it.
+        HighlightCase{"PastPageMarks", "~a~bcd", "bcd", 0, "bcd"},
+        HighlightCase{"PageMarkInTheHiddenMarkerTakesNoPart", "[X:a~b]c~de", "de", 0, "de"}),
     [](const testing::TestParamInfo<HighlightCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

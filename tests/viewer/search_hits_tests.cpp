@@ -89,12 +89,25 @@ TEST(SearchHit, LastLineLeavesBlankRowsBelow) {
   for (int row = 13; row <= 24; ++row) EXPECT_EQ(s.Text(row), std::string(80, ' ')) << row;
 }
 
+TEST(SearchHit, OnAMonochromeScreenInBlackOnLightGrey) {
+  MachineConfig machine;
+  machine.adapter = AdapterProfile::Mda;
+  const ScreenSnapshot s = RunOn(SearchModule(), Find("alpha"), machine).screen;
+  ASSERT_EQ(s.Text(6, 1, 15), "Line 0005 alpha");
+  for (int col = 9; col <= 17; ++col) {
+    EXPECT_EQ(s.Attr(col, 6), col >= 11 && col <= 15 ? 0x70 : 0x07) << col;
+  }
+}
+
 // A repeat before any hit (here after a cancelled scope question) searches
-// the range from its start.
+// the range from its start. The cancelled question keeps the confirmed text,
+// so Enter repeats like R.
 TEST(SearchRepeat, BeforeTheFirstHitStartsAtTheRangesStart) {
-  const ScreenSnapshot s = RunOn(SearchModule(), Then(Find("alpha", Key::Esc), {Key::Char('r')})).screen;
-  EXPECT_EQ(s.Text(6, 1, 15), "Line 0005 alpha");
-  EXPECT_EQ(HighlightedCells(s).size(), 5u);
+  for (Word repeat : {Key::Char('r'), Key::Enter}) {
+    const ScreenSnapshot s = RunOn(SearchModule(), Then(Find("alpha", Key::Esc), {repeat})).screen;
+    EXPECT_EQ(s.Text(6, 1, 15), "Line 0005 alpha") << repeat;
+    EXPECT_EQ(HighlightedCells(s).size(), 5u) << repeat;
+  }
 }
 
 TEST(SearchRepeat, EnterDoesNothingAfterACancelledTextInput) {

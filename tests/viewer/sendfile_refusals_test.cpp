@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/posix_files.h"
 #include "print_runs.h"
 
 namespace {
@@ -123,6 +124,40 @@ TEST(SendFileRefusals, FullDeviceIsAWriteError) {
   // The device exists, so the overwrite question comes first.
   OutputRun run = RunWithOutputs(TwoLines(), Keys({SendTo("d:\\full"), {Key::Char('y')}}), folder, options);
   EXPECT_EQ(MessageOf(run, 33), "  File write error.  Press Esc.  ");
+}
+
+// Host files on which the first write that would take a file past 1,500
+// bytes fails; the writes before and after it go through.
+struct OneFailingWrite : PosixFiles {
+  static constexpr long long Limit = 1500;
+  bool failed = false;
+  long Write(int fd, const void* buffer, std::size_t count) override {
+    if (!failed && Seek(fd, 0, SEEK_CUR) + (long long)count > Limit) {
+      failed = true;
+      return -28;  // no space left
+    }
+    return PosixFiles::Write(fd, buffer, count);
+  }
+};
+
+// The write fails while line 15 is written, of a range of 40 lines. The
+// command stops there: while the message waits for Esc, the disk holds only
+// what came before.
+TEST(SendFileRefusals, WriteErrorInTheMiddleOfTheRangeStops) {
+  ModulePlan plan;
+  for (int n = 1; n <= 40; ++n) plan.lines.push_back(std::string(98, char('A' + n % 26)));
+  std::string whole = "\r\n\r\n";
+  for (const std::string& line : plan.lines) whole += line + "\r\n";
+  ScratchFolder folder;
+  OneFailingWrite files;
+  OutputRunOptions options;
+  options.files = &files;
+  OutputRun run = RunWithOutputs(BuildModule(plan), SendTo("out.txt"), folder, options);
+  EXPECT_TRUE(files.failed);
+  EXPECT_EQ(MessageOf(run, 33), "  File write error.  Press Esc.  ");
+  std::string written = FileBytes(folder.DriveC() / "out.txt");
+  EXPECT_LE(written.size(), std::size_t(OneFailingWrite::Limit));
+  EXPECT_EQ(written, whole.substr(0, written.size()));
 }
 
 // Esc at the message gives the status row back.

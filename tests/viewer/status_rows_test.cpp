@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PositionIndicator,
     testing::Values(
         IndicatorCase{"HalfRoundsUp", 184, {}, 25, " L:   23  13% "},
+        // 57.5 and 14.5 exactly, which a quotient in binary fractions misses.
+        IndicatorCase{"ExactHalfOf40RoundsUp", 40, {}, 25, " L:   23  58% "},
+        IndicatorCase{"ExactHalfOf200RoundsUp", 200, Times(6, Down), 25, " L:   29  15% "},
         IndicatorCase{"AtTheEnd", 184, {End}, 25, " L:  184 100% "},
         IndicatorCase{"AfterOneLine", 184, {Down}, 25, " L:   24  13% "},
         IndicatorCase{"ShortManuscript", 10, {}, 25, " L:   10 100% "},

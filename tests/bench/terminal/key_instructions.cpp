@@ -20,14 +20,13 @@
 
 #include "host/terminal_screen.h"
 #include "tests/support/fixture_modules.h"
+#include "tests/support/keystrokes.h"
 #include "tests/support/viewer_in_process.h"
 #include "viewer/key_loop.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"
 
 namespace {
-
-constexpr Word EscKeystroke = 0x011B;
 
 struct Options {
   int module = 1;
@@ -119,7 +118,7 @@ int main(int argc, char** argv) {
 
   MachineConfig machine;
   machine.rows = Byte(options.rows);
-  StartViewerHere(ModuleFromSource(TutorialSource(options.module)), {EscKeystroke}, machine);
+  StartViewerHere(ModuleFromSource(TutorialSource(options.module)), {Key::Esc}, machine);
   if (!OpenTerminalScreenOn(terminal.slave, terminal.slave)) Fail(TerminalScreenProblem());
   if (ScreenRows != options.rows) Fail("the viewer did not take the terminal's rows");
   PresentTerminalScreen();
