@@ -119,7 +119,7 @@ TEST(SendFileRefusals, NamesThatCannotBeCreated) {
 TEST(SendFileRefusals, FullDeviceIsAWriteError) {
   ScratchFolder folder;
   OutputRunOptions options;
-  options.moreDrives = {DriveConfig{'D', "/dev", false, "\\"}};
+  options.moreDrives = {DriveConfig{'D', "/dev", false, "\\", {}}};
   // The device exists, so the overwrite question comes first.
   OutputRun run = RunWithOutputs(TwoLines(), Keys({SendTo("d:\\full"), {Key::Char('y')}}), folder, options);
   EXPECT_EQ(MessageOf(run, 33), "  File write error.  Press Esc.  ");
