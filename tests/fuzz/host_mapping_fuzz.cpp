@@ -130,6 +130,22 @@ void Close(Word handle) {
   MsDos(regs);
 }
 
+// The parts of a text between the separators; none of an empty text.
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; !text.empty() && start <= text.size();) {
+    std::size_t end = std::min(text.find(separator, start), text.size());
+    parts.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+// A character DOS refuses in one of the names of a path, its separators apart.
+bool HoldsRefusedCharacter(std::string_view path) {
+  return std::any_of(path.begin(), path.end(), [](char c) { return c != '\\' && c != '/' && RefusedInDosName(c); });
+}
+
 std::vector<std::string> HostNamesOf(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& name : folder.lexically_normal().relative_path()) {
@@ -153,7 +169,9 @@ std::vector<std::string> EnvironmentOf(const std::vector<std::string>& pieces) {
     std::size_t equals = text.find('=');
     std::string entry = equals == std::string::npos ? text : text.substr(0, equals + 1);
     std::string value = equals == std::string::npos ? std::string() : text.substr(equals + 1);
-    for (std::size_t i = 0; i < repeat && total + entry.size() + value.size() < EnvironmentBytesAtMost; ++i) entry += value;
+    for (std::size_t i = 0; i < repeat && total + entry.size() + value.size() < EnvironmentBytesAtMost; ++i) {
+      entry += value;
+    }
     total += entry.size();
     environment.push_back(entry);
   }
@@ -236,25 +254,22 @@ void CheckPath(const std::vector<std::string>& pieces) {
   MachineConfig config;
   config.drives = {drive};
   StartMachine(config);
-  std::vector<std::string> entries;
-  for (std::size_t start = 0; !dos.empty() && start <= dos.size();) {
-    std::size_t end = std::min(dos.find(';', start), dos.size());
-    entries.push_back(dos.substr(start, end - start));
-    start = end + 1;
-  }
+  std::vector<std::string> entries = Split(dos, ';');
   FUZZ_REQUIRE(entries.size() + 1 == drive.exactFolders.size(), "kept entries and exact folders differ in number");
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& entry = entries[i];
-    FUZZ_REQUIRE(!entry.empty() && std::count(entries.begin(), entries.end(), entry) == 1, "an entry is empty or repeats");
+    FUZZ_REQUIRE(!entry.empty() && std::count(entries.begin(), entries.end(), entry) == 1,
+                 "an entry is empty or repeats");
     std::size_t from = entry.rfind("C:", 0) == 0 ? 2 : 0;
-    FUZZ_REQUIRE(std::none_of(entry.begin() + long(from), entry.end(), [](char c) { return c != '\\' && RefusedInDosName(c); }),
+    FUZZ_REQUIRE(!HoldsRefusedCharacter(std::string_view(entry).substr(from)),
                  "the entry \"" + entry + "\" holds a character DOS refuses");
     ResolvedPath resolved = ResolvePath(entry);
     FUZZ_REQUIRE(resolved.error == 0 && resolved.stat && resolved.stat->isDirectory,
                  "the entry \"" + entry + "\" leads to no folder");
     std::vector<std::string> host = HostNamesOf(resolved.hostPath);
     FUZZ_REQUIRE(host == drive.exactFolders[i + 1], "the entry \"" + entry + "\" leads to " + resolved.hostPath);
-    FUZZ_REQUIRE(std::find(given.begin(), given.end(), host) != given.end(), "the entry \"" + entry + "\" was not given");
+    FUZZ_REQUIRE(std::find(given.begin(), given.end(), host) != given.end(),
+                 "the entry \"" + entry + "\" was not given");
   }
 }
 
@@ -282,7 +297,9 @@ void CheckStartFolder(const std::vector<std::string>& pieces) {
   std::string full = DosDirectory(start.string()) + "\\PROBE2.TXT";
   for (const std::string& name : {std::string("probe1.txt"), full}) {
     std::string leaf = name == full ? "PROBE2.TXT" : name;
-    auto taken = [&](const fs::directory_entry& entry) { return UpperCase(entry.path().filename().string()) == UpperCase(leaf); };
+    auto taken = [&](const fs::directory_entry& entry) {
+      return UpperCase(entry.path().filename().string()) == UpperCase(leaf);
+    };
     if (std::any_of(fs::directory_iterator(start), fs::directory_iterator(), taken)) continue;
     Registers created = CallWithName(0x3C00, name);
     if (name.size() > 127) {
@@ -303,7 +320,7 @@ void CheckStartFolder(const std::vector<std::string>& pieces) {
   FUZZ_REQUIRE(current.carry() == (config.drives[0].currentDirectory.size() > 64), "47h refuses a directory that fits");
   FUZZ_REQUIRE(current.carry() || "\\" + shown == config.drives[0].currentDirectory,
                "47h gives \"" + shown + "\"");
-  FUZZ_REQUIRE(std::none_of(shown.begin(), shown.end(), [](char c) { return c != '\\' && RefusedInDosName(c); }),
+  FUZZ_REQUIRE(!HoldsRefusedCharacter(shown),
                "the current directory holds a character DOS refuses");
 }
 
@@ -312,7 +329,7 @@ void CheckStartFolder(const std::vector<std::string>& pieces) {
 bool DosRefuses(std::string_view name) {
   if (name.size() > 127) return true;
   if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
-  return std::any_of(name.begin(), name.end(), [](char c) { return c != '\\' && c != '/' && RefusedInDosName(c); });
+  return HoldsRefusedCharacter(name);
 }
 
 // Each piece is a DOS name, created, opened and deleted on a drive whose root
@@ -347,23 +364,13 @@ void CheckFileNames(const std::vector<std::string>& pieces) {
   }
 }
 
-std::vector<std::string> Pieces(std::string_view rest) {
-  std::vector<std::string> pieces;
-  for (std::size_t start = 0; !rest.empty() && start <= rest.size();) {
-    std::size_t end = std::min(rest.find('\0', start), rest.size());
-    pieces.emplace_back(rest.substr(start, end - start));
-    start = end + 1;
-  }
-  return pieces;
-}
-
 }  // namespace
 
 // The first byte chooses the mapping; the rest, split at its zero bytes, are
 // its pieces.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  std::vector<std::string> pieces = Pieces(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  std::vector<std::string> pieces = Split(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), '\0');
   switch (data[0] & 3) {
     case 0: CheckEnvironment(pieces); break;
     case 1: CheckPath(pieces); break;

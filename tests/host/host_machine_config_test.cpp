@@ -84,7 +84,8 @@ TEST_F(HostFolders, PathEntryLeftOutWhereItsDosNameLeadsToAnotherFolder) {
   DriveConfig drive;
   drive.exactFolders = {NamesOf(s + "/Case")};
   EXPECT_EQ(DosPathList(s + "/CASE/bin:" + s + "/Case/bin", s + "/Case", drive), dosS + "\\CASE\\BIN");
-  EXPECT_EQ(drive.exactFolders, (std::vector<std::vector<std::string>>{NamesOf(s + "/Case"), NamesOf(s + "/Case/bin")}));
+  std::vector<std::vector<std::string>> exact = {NamesOf(s + "/Case"), NamesOf(s + "/Case/bin")};
+  EXPECT_EQ(drive.exactFolders, exact);
 }
 
 TEST_F(HostFolders, PathKeepsWholeEntriesWithinTheLookupsLength) {
@@ -128,7 +129,9 @@ TEST_F(HostFolders, CurrentDirectoryMapsBackToTheStartFolder) {
     InstallHost(HostServices{});
   }
   std::size_t count = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.path)) count += entry.is_regular_file();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.path)) {
+    count += entry.is_regular_file();
+  }
   EXPECT_EQ(count, 9u);  // and none anywhere else
 }
 

@@ -109,9 +109,7 @@ TEST_F(DevicesTest, PortsWithNothingBehindThemFailTheirWrites) {
       EXPECT_FALSE(CallWithHandle(0x3E00, opened.ax).carry()) << name;
     }
   }
-  std::size_t entries = 0;
-  for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator(); ++it) ++entries;
-  EXPECT_EQ(entries, 2u);  // no host file of these names
+  EXPECT_EQ(EntriesBelowRoot(), 2u);  // no host file of these names
   EXPECT_TRUE(printer.printed.empty());
 }
 

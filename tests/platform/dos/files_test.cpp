@@ -199,9 +199,7 @@ TEST_F(FilesTest, NamesDosRefusesReachNoHostFile) {
       ExpectDosError(CallWithPath(ax, name), 3);
     }
   }
-  std::size_t entries = 0;
-  for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator(); ++it) ++entries;
-  EXPECT_EQ(entries, 2u);  // sub and its file, nothing more
+  EXPECT_EQ(EntriesBelowRoot(), 2u);  // sub and its file, nothing more
 }
 
 // A host FIFO or socket would make the open wait for a partner: it is refused

@@ -75,7 +75,9 @@ TEST_F(CommandLineTest, EnvironmentBlockInTheDosForm) {
 TEST_F(CommandLineTest, EnvironmentBlockKeepsToItsThirtyTwoKilobytes) {
   auto big = [](std::size_t count, std::size_t bytes) {
     std::vector<std::string> variables;
-    for (std::size_t i = 0; i < count; ++i) variables.push_back("BIG" + std::to_string(i) + "=" + std::string(bytes, 'v'));
+    for (std::size_t i = 0; i < count; ++i) {
+      variables.push_back("BIG" + std::to_string(i) + "=" + std::string(bytes, 'v'));
+    }
     return variables;
   };
   struct Case {
