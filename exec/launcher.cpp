@@ -16,6 +16,10 @@ ReleaseSwapProcedure ReleaseSwapHook = nullptr;
 namespace {
 
 constexpr Word NotFound = 2;
+// What DOS says of a path longer than it takes: the run fails, and the program
+// that the path cut short would name never runs.
+constexpr Word PathDoesNotFit = 3;
+constexpr std::size_t FoundPathLimit = 80, SwappedPathLimit = 63, UnswappedPathLimit = 79;
 
 // The launch's working strings, in its frame at the top of the viewer's stack:
 // they are swapped out and back with the rest of the viewer.
@@ -31,19 +35,21 @@ FarPtr ViewerStackTop() {
 }
 
 // The name itself (any kind of entry), else along PATH, a bare name also with
-// ".com" and ".exe"; a name found along PATH is expanded. False when not found.
-bool FindProgram(String& name) {
+// ".com" and ".exe"; a name found along PATH is expanded. The outcome: 0 when
+// found, else what RunResult becomes.
+Word FindProgram(String& name) {
   bool bare = Pos(ShortString<1>("."), name) == 0;
   SearchRec entry;
   FindFirst(name.View(), AnyFileAttr, entry);
-  if (DosError == 0) return true;
+  if (DosError == 0) return 0;
   String pathList = GetEnv("PATH");
-  ShortString<80> found = FSearch(name.View(), pathList.View());
+  String found = FSearch(name.View(), pathList.View());
   if (found.Empty() && bare) found = FSearch((name + ".com").View(), pathList.View());
   if (found.Empty() && bare) found = FSearch((name + ".exe").View(), pathList.View());
-  if (found.Empty()) return false;
+  if (found.Empty()) return NotFound;
+  if (found.Length() > FoundPathLimit) return PathDoesNotFit;
   name = FExpand(found.View());
-  return true;
+  return 0;
 }
 
 void RunWithoutSwap(const LaunchFrame& frame) {
@@ -62,14 +68,18 @@ void LaunchProgram(String programName, String argumentText) {
   frame.ProgramName = programName;
   frame.ArgumentText = argumentText;
 
-  if (!FindProgram(frame.ProgramName)) {
-    RunResult = NotFound;
-  } else {
+  RunResult = FindProgram(frame.ProgramName);
+  if (RunResult == 0 && frame.ProgramName.Length() > UnswappedPathLimit) RunResult = PathDoesNotFit;
+  if (RunResult == 0) {
     ShortString<16> swapPath = ChooseSwapFilePath(ChooseSwapRoot());
     if (PrepareSwapHook(HeapPtr(), swapPath)) {
-      SwapVectors();
-      RunResult = ExecHook(frame.ProgramName, frame.ArgumentText);
-      SwapVectors();
+      if (frame.ProgramName.Length() > SwappedPathLimit) {
+        RunResult = PathDoesNotFit;
+      } else {
+        SwapVectors();
+        RunResult = ExecHook(frame.ProgramName, frame.ArgumentText);
+        SwapVectors();
+      }
       ReleaseSwapHook();
     } else {
       RunWithoutSwap(frame);

@@ -24,17 +24,29 @@ auto Retrying(Call call) {
   }
 }
 
+// Opens without ever waiting: a FIFO or a socket, which would wait for a partner,
+// is refused as DOS refuses what it cannot open; a device stays non-blocking,
+// so that a write it cannot take at once fails instead of hanging.
+int OpenWithoutWaiting(const std::string& path, int flags) {
+  int fd = Retrying([&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, NewFileMode); });
+  if (fd < 0) return -errno;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+    ::close(fd);
+    return -EACCES;
+  }
+  return fd;
+}
+
 }  // namespace
 
 int PosixFiles::Open(const std::string& path, Access access) {
-  int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
-  return Result(Retrying([&] { return ::open(path.c_str(), flags | O_CLOEXEC); }));
+  return OpenWithoutWaiting(path, access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR);
 }
 
 // DOS gives a created file's handle for reading and writing.
 int PosixFiles::Create(const std::string& path, bool exclusive) {
-  int flags = O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL : 0);
-  return Result(Retrying([&] { return ::open(path.c_str(), flags, NewFileMode); }));
+  return OpenWithoutWaiting(path, O_RDWR | O_CREAT | O_TRUNC | (exclusive ? O_EXCL : 0));
 }
 
 long PosixFiles::Read(int fd, void* buffer, std::size_t count) {

@@ -19,12 +19,17 @@
 
 int RunInTerminal(int argc, char** argv, ProgramEntry program) {
   std::setlocale(LC_ALL, "");
+  StartFolder startFolder = FindStartFolder();
+  if (!startFolder.problem.empty()) {
+    std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "viewer", startFolder.problem.c_str());
+    return 1;
+  }
   if (!OpenTerminalScreen()) {
     std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "viewer", TerminalScreenProblem());
     return 1;
   }
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  ResetMachine(HostMachineConfig(TerminalScreenRows(), arguments));
+  ResetMachine(HostMachineConfig(startFolder.path, TerminalScreenRows(), arguments));
 
   MonotonicClock clock;
   TerminalConsole console(STDIN_FILENO);

@@ -1,7 +1,5 @@
 // Interrupt 21h, directories: 39h make, 3Ah remove, 3Bh change, 47h get the
 // current directory.
-#include <algorithm>
-
 #include "platform/dos_functions.h"
 #include "platform/dos_handles.h"
 #include "platform/memory.h"
@@ -11,7 +9,7 @@ namespace {
 constexpr Word ErrorRemoveCurrentDirectory = 16;
 constexpr Word CurrentDirectoryBytes = 64;
 
-ResolvedPath PathAt(const Registers& regs) { return ResolvePath(ReadAsciiz(Ptr(regs.ds, regs.dx))); }
+ResolvedPath PathAt(const Registers& regs) { return ResolvePathAt(Ptr(regs.ds, regs.dx)); }
 
 // 39h: makes the folder named at DS:DX.
 void MakeDirectory(Registers& regs) {
@@ -48,14 +46,15 @@ void ChangeDirectory(Registers& regs) {
 }
 
 // 47h: the current directory of drive DL (0 current, 1 A:) at DS:SI, without
-// drive and leading "\", zero-terminated.
+// drive and leading "\", zero-terminated. One too deep for the 64 bytes (a host
+// folder the program was started in) is refused, never cut into another path.
 void GetCurrentDirectory(Registers& regs) {
   DriveConfig* drive = FindDrive(regs.dl() == 0 ? Dos.currentDrive : char('A' + regs.dl() - 1));
   if (drive == nullptr) return DosFail(regs, ErrorInvalidDrive);
   std::string text = UpperCase(drive->currentDirectory);
   std::size_t start = text.find_first_not_of("\\/");
   text = start == std::string::npos ? std::string() : text.substr(start);
-  text.resize(std::min<std::size_t>(text.size(), CurrentDirectoryBytes - 1));
+  if (text.size() >= CurrentDirectoryBytes) return DosFail(regs, ErrorPathNotFound);
   for (std::size_t i = 0; i <= text.size(); ++i) {
     PokeByte(Ptr(regs.ds, Word(regs.si + i)), i < text.size() ? Byte(text[i]) : Byte(0));
   }

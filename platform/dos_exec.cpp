@@ -25,7 +25,6 @@ static_assert(sizeof(ExecParameterBlock) == 14 && alignof(ExecParameterBlock) ==
 
 constexpr Word PrefixParagraphs = 16;
 constexpr Word ResidentChildParagraphs = 0x40;  // what a child that stays resident keeps
-constexpr std::size_t ExecPathBytes = 128;
 
 // Bytes that differ from paragraph to paragraph, so a byte left unrestored shows.
 void OverwriteAsChildWould(Word segment, Word paragraphs) {
@@ -44,7 +43,7 @@ std::string TailText(FarPtr tail) {
 
 void LoadAndExecute(Registers& regs) {
   if (regs.al() != 0) return DosFail(regs, ErrorInvalidFunction);
-  ResolvedPath path = ResolvePath(ReadAsciiz(Ptr(regs.ds, regs.dx), ExecPathBytes));
+  ResolvedPath path = ResolvePathAt(Ptr(regs.ds, regs.dx));
   if (path.error != 0) return DosFail(regs, path.error);
   if (path.device != DeviceKind::None || path.components.empty()) return DosFail(regs, ErrorAccessDenied);
   if (!path.stat) return DosFail(regs, ErrorFileNotFound);

@@ -14,7 +14,7 @@ constexpr Byte ReadOnlyBit = 0x01;
 constexpr Byte ArchiveBit = 0x20;
 constexpr Word SettableAttributes = 0x27;
 
-std::string PathAt(const Registers& regs) { return ReadAsciiz(Ptr(regs.ds, regs.dx)); }
+ResolvedPath PathAt(const Registers& regs) { return ResolvePathAt(Ptr(regs.ds, regs.dx)); }
 
 void OpenDevice(Registers& regs, DeviceKind device, Byte access) {
   int number = FreeHandleNumber();
@@ -40,7 +40,7 @@ void EnterFile(Registers& regs, int number, int fd, const ResolvedPath& path, By
 
 // 3Ch and 5Bh: CX attributes; a new file has the name as the program gave it.
 void Create(Registers& regs, bool exclusive) {
-  ResolvedPath path = ResolvePath(PathAt(regs));
+  ResolvedPath path = PathAt(regs);
   if (path.error != 0) return DosFail(regs, path.error);
   if (path.device != DeviceKind::None) return OpenDevice(regs, path.device, 2);
   if (path.components.empty()) return DosFail(regs, ErrorAccessDenied);
@@ -64,7 +64,7 @@ void CreateNewFile(Registers& regs) { Create(regs, true); }
 void OpenFile(Registers& regs) {
   Byte access = Byte(regs.al() & 0x07);
   if (access > 2) return DosFail(regs, ErrorInvalidAccess);
-  ResolvedPath path = ResolvePath(PathAt(regs));
+  ResolvedPath path = PathAt(regs);
   if (path.error != 0) return DosFail(regs, path.error);
   if (path.device != DeviceKind::None) return OpenDevice(regs, path.device, access);
   if (!path.stat) return DosFail(regs, ErrorFileNotFound);
@@ -105,7 +105,7 @@ void ReadFile(Registers& regs) {
 
 // 41h: deletes the file named at DS:DX; a read-only file stays.
 void DeleteFile(Registers& regs) {
-  ResolvedPath path = ResolvePath(PathAt(regs));
+  ResolvedPath path = PathAt(regs);
   if (path.error != 0) return DosFail(regs, path.error);
   if (!path.stat || path.device != DeviceKind::None) return DosFail(regs, ErrorFileNotFound);
   if (path.stat->isDirectory || !path.stat->writable) return DosFail(regs, ErrorAccessDenied);
@@ -137,7 +137,7 @@ void MoveFilePointer(Registers& regs) {
 // 4300h gets CX, 4301h sets the attributes from CX of the entry at DS:DX.
 void FileAttributes(Registers& regs) {
   if (regs.al() > 1) return DosFail(regs, ErrorInvalidFunction);
-  ResolvedPath path = ResolvePath(PathAt(regs));
+  ResolvedPath path = PathAt(regs);
   if (path.error != 0) return DosFail(regs, path.error);
   if (!path.stat) return DosFail(regs, ErrorFileNotFound);
   if (regs.al() == 0) {

@@ -55,10 +55,19 @@ bool NamesNoEntry(std::string_view dosPath) {
 
 bool Wanted(Byte attributes, Byte mask) { return (attributes & HiddenSystemDirectory & ~mask) == 0; }
 
+// A name without wildcards is the one entry the path resolves to; a pattern
+// gathers every entry of the folder that matches it.
 std::vector<Match> Gather(const ResolvedPath& path, Byte mask) {
   std::vector<Match> matches;
   if (mask == VolumeLabelOnly) return matches;
   const std::string& pattern = path.components.back();
+  if (!HasWildcards(pattern)) {
+    if (!path.stat) return matches;
+    std::string name = path.hostPath.substr(path.hostPath.find_last_of('/') + 1);
+    Byte attributes = EntryAttributes(path.hostPath, *path.stat);
+    if (Wanted(attributes, mask)) matches.push_back(Match{name, *path.stat, attributes});
+    return matches;
+  }
   std::vector<std::string> names;
   if (path.components.size() > 1) names = {".", ".."};
   auto listing = Host().files->ListDirectory(path.hostFolder);
@@ -68,14 +77,10 @@ std::vector<Match> Gather(const ResolvedPath& path, Byte mask) {
     }
   }
   FcbName wanted{};
-  bool wildcards = HasWildcards(pattern);
-  if (wildcards && !ToFcbName(pattern, wanted)) return matches;
+  if (!ToFcbName(pattern, wanted)) return matches;
   for (const std::string& name : names) {
     FcbName candidate{};
-    if (wildcards ? !(ToFcbName(name, candidate) && FcbNameMatches(wanted, candidate))
-                  : UpperCase(name) != UpperCase(pattern)) {
-      continue;
-    }
+    if (!(ToFcbName(name, candidate) && FcbNameMatches(wanted, candidate))) continue;
     std::string hostPath = name == "." ? path.hostFolder : HostJoin(path.hostFolder, name);
     auto stat = Host().files->Stat(name == ".." ? HostJoin(path.hostFolder, "..") : hostPath);
     if (!stat) continue;
@@ -91,7 +96,7 @@ void Report(FindTransferArea* area, const Match& match) {
   area->time = stamp.time;
   area->date = stamp.date;
   area->size = LongWord(match.stat.isDirectory ? 0 : match.stat.size);
-  std::string name = UpperCase(match.name).substr(0, 12);
+  std::string name = DosNameOf(match.name).substr(0, 12);
   std::fill(std::begin(area->name), std::end(area->name), Byte(0));
   std::copy(name.begin(), name.end(), area->name);
 }
@@ -117,7 +122,7 @@ void GetTransferArea(Registers& regs) {
 // and directory entries only when CX has their bits.
 void FindFirst(Registers& regs) {
   std::string text = ReadAsciiz(Ptr(regs.ds, regs.dx));
-  ResolvedPath path = ResolvePath(text);
+  ResolvedPath path = ResolvePathAt(Ptr(regs.ds, regs.dx), true);
   if (path.error != 0) return DosFail(regs, path.error);
   if (path.components.empty() || NamesNoEntry(text)) return DosFail(regs, ErrorFileNotFound);
   Word number = NextSearchNumber++;

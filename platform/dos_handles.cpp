@@ -27,6 +27,7 @@ DosHandle DeviceHandle(DeviceKind device) {
     case DeviceKind::Null: handle.kind = HandleKind::Null; break;
     case DeviceKind::Printer: handle.kind = HandleKind::Printer; break;
     case DeviceKind::EmsDevice: handle.kind = HandleKind::EmsDevice; break;
+    case DeviceKind::UnconnectedPort: handle.kind = HandleKind::UnconnectedPort; break;
     case DeviceKind::None: break;
   }
   return handle;

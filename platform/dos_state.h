@@ -21,7 +21,7 @@ constexpr Word DosOwner = 0x0008;  // owner word of DOS's own blocks
 
 constexpr std::size_t HandleCount = 20;
 
-enum class HandleKind : Byte { Closed, File, Console, Null, Printer, EmsDevice };
+enum class HandleKind : Byte { Closed, File, Console, Null, Printer, EmsDevice, UnconnectedPort };
 
 struct DosHandle {
   HandleKind kind = HandleKind::Closed;

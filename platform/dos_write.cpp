@@ -1,5 +1,6 @@
 // Writing to a handle: a file on the host, the console through the BIOS
-// teletype, the printer (a cooked write stops at 1Ah), or nowhere.
+// teletype, the printer (a cooked write stops at 1Ah), a port with nothing
+// behind it (a write fault), or nowhere.
 #include "platform/dos_write.h"
 
 #include <cerrno>
@@ -58,6 +59,8 @@ void WriteHandle(Registers& regs) {
   switch (handle->kind) {
     case HandleKind::File: return WriteFileBytes(regs, *handle, bytes, count);
     case HandleKind::Printer: return WritePrinter(regs, *handle, bytes, count);
+    // Nothing answers on the line: the write times out as a device fault.
+    case HandleKind::UnconnectedPort: return DosFail(regs, ErrorWriteFault);
     case HandleKind::Console: WriteConsole(bytes, count); break;
     case HandleKind::Null:
     case HandleKind::EmsDevice:

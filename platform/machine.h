@@ -19,6 +19,11 @@ struct DriveConfig {
   std::string hostRoot = "/";  // host folder that is the drive's root
   bool fixed = true;           // media descriptor F8h, else F0h (removable)
   std::string currentDirectory = "\\";  // DOS form, from the root, e.g. "\\WORK"
+  // Host folders, each by its host names from the root, that their DOS names
+  // stand for exactly (the first listed wins): beside a sibling that differs
+  // only in case, or with a name that DOS cannot write, each DOS name on the
+  // way to them still leads to them.
+  std::vector<std::vector<std::string>> exactFolders;
 };
 
 struct EmsConfig {

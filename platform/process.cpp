@@ -17,6 +17,7 @@
 namespace {
 
 constexpr Word ResidentParagraphs = ResidentBytes / 16;
+constexpr std::size_t EnvironmentLimit = 32768;
 
 std::string ProgramName;
 Word Prefix = 0;
@@ -26,18 +27,35 @@ Word DataUsed = 0;
 
 Word ParagraphsFor(std::size_t bytes) { return Word((bytes + 15) / 16); }
 
+bool IsPath(const std::string& entry) { return entry.rfind("PATH=", 0) == 0; }
+
 // Each NAME=value with its zero byte, one zero byte ending the list (all
-// there is of it when the list is empty), the word 0001 and the program's name.
+// there is of it when the list is empty), the word 0001 and the program's name,
+// in at most 32 KiB as DOS keeps it: PATH first and always, then each further
+// variable that still fits, a longer one left out whole.
 std::vector<Byte> EnvironmentBlock(const MachineConfig& config) {
-  std::vector<Byte> bytes;
+  std::string name = ProgramName.empty() ? std::string(1, Dos.currentDrive) + ":\\VIEWER.EXE" : ProgramName;
+  std::size_t tail = 1 + 2 + name.size() + 1;
+  if (tail > EnvironmentLimit) throw std::length_error("the program's name does not fit into the DOS environment");
+  std::size_t room = EnvironmentLimit - tail;
+  std::vector<const std::string*> entries;
+  auto path = std::find_if(config.environment.begin(), config.environment.end(), IsPath);
+  if (path != config.environment.end()) entries.push_back(&*path);
   for (const std::string& entry : config.environment) {
-    bytes.insert(bytes.end(), entry.begin(), entry.end());
+    if (!IsPath(entry) && !entry.empty()) entries.push_back(&entry);  // an empty one would end the list
+  }
+  std::vector<Byte> bytes;
+  for (const std::string* entry : entries) {
+    if (entry->size() + 1 > room - bytes.size()) {
+      if (IsPath(*entry)) throw std::length_error("PATH does not fit into the 32 KiB of the DOS environment");
+      continue;
+    }
+    bytes.insert(bytes.end(), entry->begin(), entry->end());
     bytes.push_back(0);
   }
   bytes.push_back(0);
   bytes.push_back(1);  // one string follows: the program's name
   bytes.push_back(0);
-  std::string name = ProgramName.empty() ? std::string(1, Dos.currentDrive) + ":\\VIEWER.EXE" : ProgramName;
   bytes.insert(bytes.end(), name.begin(), name.end());
   bytes.push_back(0);
   return bytes;

@@ -1,5 +1,6 @@
 // The current drive and directory (DOS functions 19h, 0Eh, 47h, 3Bh) and the
 // expansion of a name into a full path.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,15 +30,15 @@ bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'
 Byte DriveOf(char letter) { return Byte(UpCase(Byte(letter)) - 'A'); }
 
 // The directory of the drive (0 = current, 1 = A:) from the root, without the
-// leading "\"; empty on a drive that DOS does not know.
-std::string DirectoryOf(Byte drive) {
+// leading "\"; none on a drive that DOS does not know or when DOS cannot give it.
+std::optional<std::string> DirectoryOf(Byte drive) {
   Registers regs;
   regs.ax = 0x4700;
   regs.set_dl(drive);
   regs.ds = RunTimeArea.directory.segment;
   regs.si = RunTimeArea.directory.offset;
   MsDos(regs);
-  if (regs.carry()) return std::string();
+  if (regs.carry()) return std::nullopt;
   return PeekAsciiz(RunTimeArea.directory, DirectoryBufferBytes);
 }
 
@@ -45,7 +46,7 @@ std::string DirectoryOf(Byte drive) {
 
 void GetDir(Byte drive, String& dir) {
   char letter = char('A' + (drive == 0 ? CurrentDrive() : drive - 1));
-  dir = std::string(1, letter) + ":\\" + DirectoryOf(drive);
+  dir = std::string(1, letter) + ":\\" + DirectoryOf(drive).value_or("");
 }
 
 void ChDir(std::string_view dir) {
@@ -69,6 +70,8 @@ void ChDir(std::string_view dir) {
 }
 
 // A trailing "\" of the name stays, so that "C:\WORK\" still names a directory.
+// A relative path on a drive whose current directory DOS cannot give stays
+// relative: put in front of a wrong directory it would name another file.
 String FExpand(std::string_view path) {
   std::string upper;
   for (char c : path) upper.push_back(char(UpCase(Byte(c))));
@@ -76,8 +79,9 @@ String FExpand(std::string_view path) {
   std::string rest = HasDrive(upper) ? upper.substr(2) : upper;
   bool trailingSeparator = !rest.empty() && rest.back() == '\\';
   if (rest.empty() || rest[0] != '\\') {
-    std::string current = DirectoryOf(Byte(drive + 1));
-    rest = "\\" + current + (current.empty() ? "" : "\\") + rest;
+    std::optional<std::string> current = DirectoryOf(Byte(drive + 1));
+    if (!current) return String(upper);
+    rest = "\\" + *current + (current->empty() ? "" : "\\") + rest;
   }
   std::vector<std::string> parts;
   std::size_t start = 0;

@@ -239,4 +239,47 @@ TEST_F(LauncherTest, SwapNameDigitStepsOverFilesLeftBehindAndKeepsItsValue) {
   EXPECT_EQ(SwapNameTemplate.Str(), "zqswap9.$$$");
 }
 
+// A program path that does not fit where it goes (80 characters for the path
+// found, 63 for the swapped load, 79 for the run without swapping) fails the
+// run with 3, which the viewer shows as "Cannot execute": the program that the
+// cut path would name never runs.
+TEST_F(LauncherTest, PathTooLongForItsRunIsNeverCut) {
+  struct Case {
+    std::size_t foundLength;  // D:\\DDD...D\\TOOL.COM
+    bool swapSpace;
+    Word result;
+    bool prepared, swappedRun, unswappedRun;
+  };
+  const Case cases[] = {
+      {63, true, 0, true, true, false},    {64, true, 3, true, false, false},   {64, false, 0, true, false, true},
+      {79, false, 0, true, false, true},   {80, false, 3, false, false, false}, {80, true, 3, false, false, false},
+      {81, false, 3, false, false, false}, {81, true, 3, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.foundLength) + (c.swapSpace ? " with swap space" : " without"));
+    std::string folder(c.foundLength - 12, 'D');
+    std::string path = "D:\\" + folder + "\\TOOL.COM";
+    ASSERT_EQ(path.size(), c.foundLength);
+    std::size_t nameStart = folder.size() + 4;
+    MakeFile("D/" + folder + "/TOOL.COM");
+    for (std::size_t cut : {63, 79, 80}) {  // what each cut would name
+      if (cut > nameStart && cut < path.size()) MakeFile("D/" + folder + "/" + path.substr(nameStart, cut - nameStart));
+    }
+    config.environment = {"PATH=D:\\" + folder};
+    processes.runs = 0;
+    StartWithRecordingHooks();
+    Hooks = HookRecord{};
+    Hooks.prepareAnswer = c.swapSpace;
+    LaunchProgram("TOOL", "");
+    EXPECT_EQ(RunResult, c.result);
+    EXPECT_EQ(Hooks.swapNames.size(), c.prepared ? 1u : 0u);
+    EXPECT_EQ(Hooks.releases, c.prepared && c.swapSpace ? 1 : 0);
+    EXPECT_EQ(Hooks.paths, c.swappedRun ? std::vector<std::string>{path} : std::vector<std::string>{});
+    EXPECT_EQ(processes.runs, c.unswappedRun ? 1 : 0);
+    if (c.unswappedRun) {
+      EXPECT_EQ(processes.hostPath, (root / "D" / folder / "TOOL.COM").string());
+    }
+  }
+}
+
 }  // namespace

@@ -202,7 +202,7 @@ MachineConfig ScratchMachine(int adapterChoice) {
       machine.startMode = 7;
       break;
   }
-  machine.drives = {DriveConfig{'C', Scratch().DriveC().string(), true, "\\"}};
+  machine.drives = {DriveConfig{'C', Scratch().DriveC().string(), true, "\\", {}}};
   machine.currentDrive = 'C';
   machine.environment = {};
   return machine;

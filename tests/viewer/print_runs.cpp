@@ -53,7 +53,7 @@ OutputRun RunWithOutputs(const EmbeddedContent& module, const std::vector<Word>&
                          const ScratchFolder& folder, const OutputRunOptions& options) {
   OutputRun run;
   MachineConfig machine;
-  machine.drives = {DriveConfig{'C', folder.DriveC().string(), true, "\\"}};
+  machine.drives = {DriveConfig{'C', folder.DriveC().string(), true, "\\", {}}};
   machine.drives.insert(machine.drives.end(), options.moreDrives.begin(), options.moreDrives.end());
   ResetMachine(machine);
   std::filesystem::path printerFile = folder.path / "lpt1";

@@ -1,6 +1,7 @@
 // The send-to-file command before and while it writes: the overwrite
 // question, names that cannot be created, write errors and Esc.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -117,10 +118,39 @@ TEST(SendFileRefusals, NamesThatCannotBeCreated) {
   }
 }
 
+// A name DOS does not allow, or a FIFO that would wait for a writer, cannot be
+// created: no question, no wait, no host file of that name.
+TEST(SendFileRefusals, NamesDosRefusesAndFifosCannotBeCreated) {
+  for (const char* typed : {"a*b.txt", "a?b", "a|b", "a<b", "a\"b", "a+b", "a,b", "a;b", "a=b", "a[b", "pipe"}) {
+    SCOPED_TRACE(typed);
+    ScratchFolder folder;
+    ASSERT_EQ(::mkfifo((folder.DriveC() / "pipe").c_str(), 0666), 0);
+    ::alarm(20);  // a wait that never ends fails the test
+    OutputRun run = RunWithOutputs(TwoLines(), SendTo(typed), folder);
+    ::alarm(0);
+    std::string message = std::string("  Cannot create ") + typed + ".  Press Esc.  ";
+    EXPECT_EQ(MessageOf(run, message.size()), message);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.DriveC()), {}), 1);  // the FIFO alone
+  }
+}
+
+// The serial and further parallel ports are devices with nothing behind them:
+// they exist, so the question comes first, and the first write fails.
+TEST(SendFileRefusals, PortsWithNothingBehindThemAreAWriteError) {
+  for (const char* typed : {"COM1", "com4", "AUX", "LPT2", "lpt3.txt"}) {
+    SCOPED_TRACE(typed);
+    ScratchFolder folder;
+    OutputRun run = RunWithOutputs(TwoLines(), Keys({SendTo(typed), {Key::Char('y')}}), folder);
+    EXPECT_EQ(MessageOf(run, 33), "  File write error.  Press Esc.  ");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.DriveC()));
+    EXPECT_TRUE(run.printed.empty());
+  }
+}
+
 TEST(SendFileRefusals, FullDeviceIsAWriteError) {
   ScratchFolder folder;
   OutputRunOptions options;
-  options.moreDrives = {DriveConfig{'D', "/dev", false, "\\"}};
+  options.moreDrives = {DriveConfig{'D', "/dev", false, "\\", {}}};
   // The device exists, so the overwrite question comes first.
   OutputRun run = RunWithOutputs(TwoLines(), Keys({SendTo("d:\\full"), {Key::Char('y')}}), folder, options);
   EXPECT_EQ(MessageOf(run, 33), "  File write error.  Press Esc.  ");

@@ -32,6 +32,11 @@ std::filesystem::path DosTest::MakeFile(const std::string& relative, const std::
 
 std::string DosTest::FileContent(const std::string& relative) const { return FileBytes(root / relative); }
 
+std::size_t DosTest::EntriesBelowRoot() const {
+  auto entries = std::filesystem::recursive_directory_iterator(root);
+  return std::size_t(std::distance(begin(entries), end(entries)));
+}
+
 FarPtr DosTest::PutString(const std::string& text, Word offset) {
   FarPtr at = Ptr(ScratchSegment, offset);
   for (std::size_t i = 0; i < text.size(); ++i) PokeByte(Offset(at, Word(i)), Byte(text[i]));

@@ -40,6 +40,8 @@ struct DosTest : ::testing::Test {
   void Reset();
   std::filesystem::path MakeFile(const std::string& relative, const std::string& content = "x") const;
   std::string FileContent(const std::string& relative) const;
+  // Files and folders below the drive's root, at any depth.
+  std::size_t EntriesBelowRoot() const;
 
   // Puts an ASCIIZ string into scratch memory at offset and gives its address.
   static FarPtr PutString(const std::string& text, Word offset = 0);

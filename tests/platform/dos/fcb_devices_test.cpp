@@ -96,4 +96,21 @@ TEST_F(DevicesTest, ExpandedMemoryDeviceOnlyWhileTheDriverIsPresent) {
   ExpectDosError(CallWithPath(0x3D02, "EMMXXXX0"), 2);
 }
 
+// The serial ports and the further parallel ports are DOS devices in any folder
+// and with any extension, with nothing behind them: they open, and a write fails.
+TEST_F(DevicesTest, PortsWithNothingBehindThemFailTheirWrites) {
+  MakeFile("Sub/other");
+  for (const char* name : {"COM1", "com2", "COM3.TXT", "D:\\SUB\\COM4", "AUX", "LPT2", "lpt3.prn"}) {
+    for (Word ax : {Word(0x3D02), Word(0x3C00)}) {
+      Registers opened = CallWithPath(ax, name);
+      ASSERT_FALSE(opened.carry()) << name;
+      EXPECT_EQ(CallWithHandle(0x4400, opened.ax).dx & 0x80, 0x80) << name;
+      ExpectDosError(WriteToHandle(opened.ax, "lost"), 29);
+      EXPECT_FALSE(CallWithHandle(0x3E00, opened.ax).carry()) << name;
+    }
+  }
+  EXPECT_EQ(EntriesBelowRoot(), 2u);  // no host file of these names
+  EXPECT_TRUE(printer.printed.empty());
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 // Files and handles through interrupt 21h on a temporary drive.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -180,6 +183,78 @@ TEST_F(FilesTest, FullDeviceWritesNothingAndSaysSo) {
   EXPECT_FALSE(written.carry());
   EXPECT_EQ(written.ax, 0);  // fewer bytes than asked: the disk is full
   EXPECT_EQ(CallWithHandle(0x4400, handle).dx & 0x80, 0x80);  // a character device on the host
+}
+
+// Names with a character DOS does not allow name no file: open, create,
+// delete, attributes and the folder functions fail as on DOS, and no host
+// file of that name appears.
+TEST_F(FilesTest, NamesDosRefusesReachNoHostFile) {
+  MakeFile("sub/file.dat");
+  const std::string refused[] = {"a*b.txt", "a?b", "a|b", "a<b", "a>b", "a\"b", "a+b", "a,b", "a;b",
+                                 "a=b",     "a[b", "a]b", "a:b", "a\x01b", "a\x1F", "sub\\a+b", "a*\\file.dat"};
+  for (const std::string& name : refused) {
+    for (Word ax : {Word(0x3C00), Word(0x5B00), Word(0x3D00), Word(0x3D02), Word(0x4100), Word(0x4300), Word(0x3900),
+                    Word(0x3B00)}) {
+      ExpectDosError(CallWithPath(ax, "D:\\" + name), 3);
+      ExpectDosError(CallWithPath(ax, name), 3);
+    }
+  }
+  EXPECT_EQ(EntriesBelowRoot(), 2u);  // sub and its file, nothing more
+}
+
+// A host FIFO or socket would make the open wait for a partner: it is refused
+// at once. A device that takes bytes at once opens as before.
+TEST_F(FilesTest, HostFilesThatWouldWaitAreRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0666), 0);
+  int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string socketPath = (root / "sock").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::alarm(20);  // a wait that never ends fails the test
+  for (const char* name : {"D:\\PIPE", "D:\\SOCK"}) {
+    for (Word ax : {Word(0x3D00), Word(0x3D01), Word(0x3D02), Word(0x3C00)}) {
+      ExpectDosError(CallWithPath(ax, name), 5);
+    }
+  }
+  ::alarm(0);
+  ::close(listener);
+  for (const char* device : {"/dev/null", "/dev/zero"}) {
+    int fd = files.Open(device, HostFiles::Access::ReadWrite);
+    EXPECT_GE(fd, 0) << device;
+    files.Close(fd);
+  }
+}
+
+// DOS takes a path of up to 127 characters; a longer one is refused, never
+// cut into the name of another file.
+TEST_F(FilesTest, PathLongerThanDosTakesIsRefused) {
+  std::string name(124, 'n');
+  MakeFile(name, "the cut name's file");
+  Word handle = Open("D:\\" + name, 0);
+  EXPECT_EQ(Read(handle, 100), "the cut name's file");
+  ExpectDosError(CallWithPath(0x3D00, "D:\\" + name + "X"), 3);
+  ExpectDosError(CallWithPath(0x3C00, "D:\\" + name + "XYZ"), 3);
+  EXPECT_EQ(FileContent(name), "the cut name's file");
+}
+
+// Where several host names match a DOS name, the exact spelling wins, else
+// the first in sorted order, whatever order the host lists them in.
+TEST_F(FilesTest, SeveralHostNamesMatchInAFixedOrder) {
+  for (const char* folder : {"tools", "Tools", "TOOLs"}) std::filesystem::create_directories(root / folder);
+  struct Case {
+    const char* dosName;
+    const char* hostFolder;
+  } cases[] = {{"D:\\tools\\a.txt", "tools"}, {"D:\\TOOLS\\b.txt", "TOOLs"}, {"D:\\ToOlS\\c.txt", "TOOLs"}};
+  for (const Case& c : cases) {
+    Registers created = CallWithPath(0x3C00, c.dosName);
+    ASSERT_FALSE(created.carry()) << c.dosName;
+    CallWithHandle(0x3E00, created.ax);
+    std::string leaf = std::string(c.dosName).substr(std::string(c.dosName).rfind('\\') + 1);
+    EXPECT_TRUE(std::filesystem::exists(root / c.hostFolder / leaf)) << c.dosName;
+  }
 }
 
 }  // namespace

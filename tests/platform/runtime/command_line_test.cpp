@@ -68,3 +68,54 @@ TEST_F(CommandLineTest, EnvironmentBlockInTheDosForm) {
     }
   }
 }
+
+// The block holds at most 32 KiB, as DOS keeps it: PATH first and always,
+// then each further variable that still fits; one that does not is left out
+// whole, and a later, shorter one still comes in.
+TEST_F(CommandLineTest, EnvironmentBlockKeepsToItsThirtyTwoKilobytes) {
+  auto big = [](std::size_t count, std::size_t bytes) {
+    std::vector<std::string> variables;
+    for (std::size_t i = 0; i < count; ++i) {
+      variables.push_back("BIG" + std::to_string(i) + "=" + std::string(bytes, 'v'));
+    }
+    return variables;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;  // given before PATH, after the small variable
+    std::size_t bigKept;
+  };
+  const std::vector<Case> cases = {
+      {"33 KB", big(1, 33000), 0},
+      {"700 KB", big(6, 120000), 0},
+      {"1.1 MB", big(10, 110000), 0},
+      {"three of 12,000", big(3, 12000), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MachineConfig config;
+    config.environment = {"SMALL=kept"};
+    config.environment.insert(config.environment.end(), c.before.begin(), c.before.end());
+    config.environment.push_back("PATH=C:\\BIN");
+    config.environment.push_back("LATE=also kept");
+    Start(config);
+    Word segment = PeekWord(Ptr(PrefixSegment(), 0x2C));
+    Word paragraphs = PeekWord(Ptr(Word(segment - 1), 3));
+    EXPECT_LE(paragraphs, 2048);
+    const char* block = reinterpret_cast<const char*>(HostAddress(Ptr(segment, 0)));
+    EXPECT_EQ(std::string(block, 12), std::string("PATH=C:\\BIN\0", 12));
+    EXPECT_EQ(GetEnv("PATH").Str(), "C:\\BIN");
+    EXPECT_EQ(GetEnv("SMALL").Str(), "kept");
+    EXPECT_EQ(GetEnv("LATE").Str(), "also kept");
+    EXPECT_EQ(ParamStr(0).Str(), "D:\\VIEWER.EXE");
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < c.before.size(); ++i) kept += !GetEnv("BIG" + std::to_string(i)).Empty();
+    EXPECT_EQ(kept, c.bigKept);
+  }
+}
+
+TEST_F(CommandLineTest, PathThatCannotFitIsRefused) {
+  MachineConfig config;
+  config.environment = {"PATH=" + std::string(33000, 'p')};
+  EXPECT_THROW(Start(config), std::length_error);
+}

@@ -69,6 +69,21 @@ TEST_F(PathsTest, FExpandGivesTheFullUpperCasedPath) {
   for (const Case& c : cases) EXPECT_EQ(FExpand(c.path).Str(), c.full) << '"' << c.path << '"';
 }
 
+// A current directory deeper than DOS's 64 bytes (a host folder the program
+// was started in) is not cut into another folder: DOS refuses to give it, and
+// a relative path stays relative, where it still names the right file.
+TEST_F(PathsTest, CurrentDirectoryTooDeepForDosIsNeverCut) {
+  std::string deep = std::string(40, 'A') + "\\" + std::string(40, 'B');
+  Start();
+  std::filesystem::create_directories(root / std::string(40, 'A') / std::string(40, 'B'));
+  ChDir("D:\\" + deep);
+  ASSERT_EQ(IOResult(), 0);
+  EXPECT_EQ(FExpand("prog.exe").Str(), "PROG.EXE");
+  EXPECT_EQ(FExpand("\\abs\\prog.exe").Str(), "D:\\ABS\\PROG.EXE");
+  MakeFile(std::string(40, 'A') + "/" + std::string(40, 'B') + "/PROG.EXE");
+  EXPECT_EQ(FSearch("PROG.EXE", "").Str(), "PROG.EXE");
+}
+
 TEST_F(PathsTest, ChDirAndGetDir) {
   Start();
   std::filesystem::create_directories(root / "WORK");

@@ -81,7 +81,7 @@ TEST_F(TextFileTest, NothingIsDoneWhileAFailureIsPending) {
 // DOS takes none of the bytes.
 TEST_F(TextFileTest, WriteToAFullDeviceFails) {
   MachineConfig config;
-  config.drives.push_back(DriveConfig{'E', "/dev", true, "\\"});
+  config.drives.push_back(DriveConfig{'E', "/dev", true, "\\", {}});
   Start(config);
   TextFile f;
   Assign(f, "E:\\FULL");
