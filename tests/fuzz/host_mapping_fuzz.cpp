@@ -240,7 +240,8 @@ void CheckPath(const std::vector<std::string>& pieces) {
     if (!Inside(folder.string()) || name.find(':') != std::string::npos) continue;
     std::error_code ignored;
     if (flags & 1) fs::create_directories(folder, ignored);
-    if (flags & 2) fs::create_directories(area / UpperCase(name), ignored);
+    fs::path upper = (area / UpperCase(name)).lexically_normal();
+    if ((flags & 2) && Inside(upper.string())) fs::create_directories(upper, ignored);
     list += (list.empty() ? "" : ":") + ((flags & 4) ? name : folder.string());
     given.push_back(HostNamesOf(folder));
   }
@@ -287,9 +288,10 @@ void CheckStartFolder(const std::vector<std::string>& pieces) {
     if (Inside(other.string())) fs::create_directories(other, ignored);
   }
   fs::path start = (area / pieces[0]).lexically_normal();
+  if (!Inside(start.string())) return;
   std::error_code failed;
   fs::create_directories(start, failed);
-  if (!Inside(start.string()) || failed || !fs::is_directory(start)) return;
+  if (failed || !fs::is_directory(start)) return;
   std::vector<std::string> before = Entries(area);
 
   MachineConfig config = HostMachineConfig(start.string(), 25);
