@@ -37,6 +37,7 @@ void KeyboardService(Registers& regs) {
     case 0x10:  // read, waiting for a key
       WaitForKeystroke();
       regs.ax = TakeKeystroke();
+      if (Host().console) Host().console->KeystrokeTaken();
       return;
     case 0x01:
     case 0x11:  // test: ZF set when there is none; the key stays
@@ -59,12 +60,13 @@ void ResetKeyboardBios() {
 
 bool KeyboardBufferEmpty() { return Head() == Tail(); }
 
-void PushKeystroke(Word scanAndChar) {
+bool PushKeystroke(Word scanAndChar) {
   Word tail = Tail();
   Word next = NextSlot(tail);
-  if (next == Head()) return;
+  if (next == Head()) return false;
   PokeWord(Bda(tail), scanAndChar);
   PokeWord(BdaKeyboardTail, next);
+  return true;
 }
 
 // As the BIOS does: the keys typed ahead go, interrupt 1Bh runs, and a zero word

@@ -1,12 +1,15 @@
 // Interrupt 28h: DOS is idle. The front end shows the screen and waits briefly
-// for keys, so that a program waiting for input uses no CPU to speak of.
+// for keys, so that a program waiting for input uses no CPU to speak of. While a
+// key is already waiting it neither draws nor waits: keys typed ahead run at full
+// speed, and the terminal gets the screen they end on.
 #include "platform/dos_functions.h"
 #include "platform/host.h"
+#include "platform/machine.h"
 
 constexpr int IdleWaitMilliseconds = 30;
 
 void DosIdle(Registers&) {
-  if (Host().console != nullptr) {
+  if (Host().console != nullptr && KeyboardBufferEmpty()) {
     Host().console->Present();
     Host().console->WaitForInput(IdleWaitMilliseconds);
   }

@@ -21,9 +21,13 @@ struct HostConsole {
   virtual ~HostConsole() = default;
   // Shows video memory as it stands (mode, cells, cursor, blink: see machine.h).
   virtual void Present() = 0;
-  // Waits at most timeoutMs for the user; keys that arrive go into the BIOS
-  // keyboard buffer (PushKeystroke) and Ctrl-Break is signalled (SignalCtrlBreak).
+  // Waits at most timeoutMs for the user, and not at all while a key is waiting.
+  // Keys go into the BIOS keyboard buffer (PushKeystroke); those beyond its room
+  // wait in the front end. Ctrl-Break is signalled (SignalCtrlBreak) at once.
   virtual void WaitForInput(int timeoutMs) = 0;
+  // The program has taken a key out of the BIOS keyboard buffer: a front end
+  // that holds more moves them in behind the others and takes in what has come.
+  virtual void KeystrokeTaken() {}
   virtual void Beep() = 0;
 };
 

@@ -70,8 +70,9 @@ struct VideoState {
 VideoState CurrentVideoState();
 
 // A keystroke into the BIOS keyboard buffer: scan code in the high byte,
-// character (0 for keys without one) in the low byte. Dropped when the buffer is full.
-void PushKeystroke(Word scanAndChar);
+// character (0 for keys without one) in the low byte. False, and the key not
+// taken, when the buffer is full.
+bool PushKeystroke(Word scanAndChar);
 bool KeyboardBufferEmpty();
 // The Ctrl-Break key: the BIOS empties the buffer, calls interrupt 1Bh and puts
 // the word 0000h into the buffer.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -57,6 +58,15 @@ Spread PeakOf(const std::vector<RunSteps>& runs) {
   return SpreadOf(values);
 }
 
+// The places the bursts of the runs ended on, each once.
+std::string EndsOfBursts(const std::vector<RunSteps>& runs) {
+  std::set<std::string> ends;
+  for (const RunSteps& run : runs) ends.insert(run.burstEnd);
+  std::string text;
+  for (const std::string& end : ends) text += (text.empty() ? "`" : ", `") + end + "`";
+  return text;
+}
+
 }  // namespace
 
 std::string MarkdownTable(const std::string& title, const std::vector<RunSteps>& viewer,
@@ -71,9 +81,13 @@ std::string MarkdownTable(const std::string& title, const std::vector<RunSteps>&
   table += StepRow("PgDn", viewer, less, [](const RunSteps& r) { return &r.pageDown; }, true);
   table += StepRow("End", viewer, less, [](const RunSteps& r) { return &r.end; }, true);
   table += StepRow("global search", viewer, less, [](const RunSteps& r) { return &r.search; }, true);
+  table += StepRow("1,000 Downs in one write, from the top", viewer, less,
+                   [](const RunSteps& r) { return &r.burst; }, true);
   table += StepRow("quit", viewer, less, [](const RunSteps& r) { return &r.quit; }, true);
   Spread viewerPeak = PeakOf(viewer), lessPeak = PeakOf(less);
   table += "| peak RSS (KiB) | " + Cell(viewerPeak, 0) + " | " + Cell(lessPeak, 0) + " | " +
            Ratio(viewerPeak, lessPeak) + " | – | – | – |\n";
+  table += "\nWhere the 1,000 Downs ended, as each program tells it: the viewer's indicator " +
+           EndsOfBursts(viewer) + ", less's `=` " + EndsOfBursts(less) + ".\n";
   return table;
 }

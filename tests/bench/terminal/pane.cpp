@@ -96,6 +96,13 @@ Step PressKeys(const TmuxServer& server, const Pane& pane, const std::string& ke
   return SendAndSettle(server, pane, "send-keys -t " + pane.session + " " + keys, keys);
 }
 
+Step PressKeyBurst(const TmuxServer& server, const Pane& pane, const std::string& key, int count) {
+  std::string keys;
+  for (int i = 0; i < count; ++i) keys += " " + key;
+  return SendAndSettle(server, pane, "send-keys -t " + pane.session + keys,
+                       std::to_string(count) + " times " + key + " in one write");
+}
+
 Step TypeText(const TmuxServer& server, const Pane& pane, const std::string& text) {
   return SendAndSettle(server, pane, "send-keys -t " + pane.session + " -l " + Quoted(text),
                        "typing " + text);

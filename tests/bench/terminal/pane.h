@@ -23,6 +23,8 @@ Pane OpenPane(const TmuxServer& server, const std::string& session, int rows,
 Step LaunchProgram(const TmuxServer& server, const Pane& pane);
 // Keys by tmux's names (Down, NPage, Escape, Enter, or a letter), one step.
 Step PressKeys(const TmuxServer& server, const Pane& pane, const std::string& keys);
+// The key, by its tmux name, count times in one write to the program: one step.
+Step PressKeyBurst(const TmuxServer& server, const Pane& pane, const std::string& key, int count);
 // Text typed as it stands, one step.
 Step TypeText(const TmuxServer& server, const Pane& pane, const std::string& text);
 std::string ScreenText(const TmuxServer& server, const Pane& pane);

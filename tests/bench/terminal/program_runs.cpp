@@ -1,5 +1,6 @@
 #include "tests/bench/terminal/program_runs.h"
 
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -33,6 +34,16 @@ void CheckScrolledOneRow(const std::string& before, const std::string& after, st
 }
 
 constexpr int NextDowns = 10;
+constexpr int BurstDowns = 1000;
+
+// The first text on the screen that the pattern matches.
+std::string Found(const std::string& screen, const std::string& pattern, const std::string& program,
+                  const std::string& step) {
+  std::smatch match;
+  if (!std::regex_search(screen, match, std::regex(pattern)))
+    throw BenchFailure(program + ": " + step + " did not show where it stands");
+  return match.str();
+}
 
 Step MeanOfNextDowns(const TmuxServer& server, const Pane& pane) {
   Step mean;
@@ -67,6 +78,14 @@ RunSteps RunViewerOnce(const TmuxServer& server, const ModuleText& module, int r
   PressKeys(server, pane, "Enter");
   run.search = PressKeys(server, pane, "G");
   CheckShown(server, pane, module.searchWord, "the search");
+  // The text rows are 2 to rows - 1: from the top, each Down puts the next line on the last.
+  PressKeys(server, pane, "Home");
+  run.burst = PressKeyBurst(server, pane, "Down", BurstDowns);
+  int lastLine = std::stoi(Found(ScreenText(server, pane), R"(L: *\d+)", pane.program, "the burst").substr(2));
+  run.burstEnd = "L: " + std::to_string(lastLine);
+  if (lastLine != BurstDowns + rows - 2)
+    throw BenchFailure(pane.program + ": " + std::to_string(BurstDowns) + " Downs from the top ended on " +
+                       run.burstEnd + ", not on line " + std::to_string(BurstDowns + rows - 2));
   run.peakKib = PeakResidentKib(server, pane);
   run.quit = PressKeys(server, pane, "Q");
   ClosePane(server, pane);
@@ -91,6 +110,12 @@ RunSteps RunLessOnce(const TmuxServer& server, const ModuleText& module, int row
   TypeText(server, pane, module.searchWord);
   run.search = PressKeys(server, pane, "Enter");
   CheckShown(server, pane, module.searchWord, "the search");
+  PressKeys(server, pane, "g");
+  run.burst = PressKeyBurst(server, pane, "Down", BurstDowns);
+  // less tells its place with =; Enter takes the message away again.
+  PressKeys(server, pane, "=");
+  run.burstEnd = Found(ScreenText(server, pane), R"(lines \d+-\d+/\d+)", pane.program, "the burst");
+  PressKeys(server, pane, "Enter");
   run.peakKib = PeakResidentKib(server, pane);
   run.quit = PressKeys(server, pane, "q");
   ClosePane(server, pane);

@@ -1,7 +1,7 @@
 #pragma once
 // One run of each program, fresh, through the same steps: start-up, (the
 // viewer's Esc past its menu,) Down, ten more Downs, PgDn, End, a search for
-// the word, quit;
+// the word, back to the top and a burst of 1,000 Downs in one write, quit;
 // the peak resident set is read just before the quit key.
 #include <optional>
 #include <string>
@@ -18,6 +18,8 @@ struct RunSteps {
   Step pageDown;
   Step end;
   Step search;  // from the key that starts the scan to the hit on the screen
+  Step burst;   // 1,000 Downs in one write, from the top
+  std::string burstEnd;  // where the burst ended, as the program tells it
   Step quit;
   double peakKib = 0;
 };

@@ -77,7 +77,9 @@ void Bench(const Options& options, TmuxServer& server) {
                "Enter) to the hit; both programs first go back to the top (viewer Home, less g), so that "
                "both scan from line 1 to the hit. less's End is G. "
                "The viewer's Esc row includes the 15 ms its terminal front end waits to tell the Esc key "
-               "from the start of a key's sequence.\n\n";
+               "from the start of a key's sequence. "
+               "The 1,000 Downs go to the program with one tmux send-keys, which writes them in one write, "
+               "after both programs went back to the top (viewer Home, less g).\n\n";
   int session = 0;
   for (int number : options.modules) {
     std::string viewer = options.build + "/manuscript" + std::to_string(number);

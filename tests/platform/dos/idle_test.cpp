@@ -31,4 +31,19 @@ TEST(DosIdle, PresentsWaitsBrieflyAndLetsThePrinterHandOver) {
   Intr(0x28, regs);
 }
 
+// Keys typed ahead are taken at full speed, and the screen is drawn once they are done.
+TEST(DosIdle, WithAKeyWaitingNeitherDrawsNorWaits) {
+  CountingConsole console;
+  IdlePrinter printer;
+  InstallHost(HostServices{nullptr, &console, nullptr, nullptr, &printer});
+  ResetMachine(MachineConfig{});
+  PushKeystroke(0x1E61);
+  Registers regs;
+  Intr(0x28, regs);
+  EXPECT_EQ(console.presents, 0);
+  EXPECT_TRUE(console.waits.empty());
+  EXPECT_EQ(printer.idles, 1);
+  InstallHost(HostServices{});
+}
+
 }  // namespace
