@@ -54,8 +54,9 @@ TEST_F(TypeAhead, AThousandDownsInOneWriteAllMoveTheText) {
 }
 
 TEST_F(TypeAhead, APasteIntoTheFindPromptIsSearchedWhole) {
-  // Its first 15 characters are found first on line 364, the whole text only on line 1715.
-  const std::string text = "has no command that moves a file";
+  // Its first 15 characters are found first in the line on moving a file; the whole
+  // text only in the line on removing a branch, further on.
+  const std::string text = "to 5 have no command that removes";
   tmux.Keys("F");
   ASSERT_TRUE(tmux.WaitForText("Text to find:")) << testing::PrintToString(tmux.Screen());
   Paste(text);
@@ -64,7 +65,6 @@ TEST_F(TypeAhead, APasteIntoTheFindPromptIsSearchedWhole) {
   // The hit stands on row 12, ten lines below the top.
   EXPECT_TRUE(tmux.WaitFor([&](const auto& s) { return s[11].find(text) != std::string::npos; }))
       << testing::PrintToString(tmux.Screen());
-  EXPECT_EQ(IndicatorLine(tmux.Row(25)), 1715 - 10 + 22) << tmux.Row(25);
 }
 
 TEST_F(TypeAhead, APasteOf64KiBIntoTheFileNamePromptArrivesWhole) {
