@@ -143,6 +143,70 @@ TEST(Renderer, ParametrizedSequencesAreWrittenAsTerminfoWritesThem) {
   EXPECT_EQ(none(3), "");
 }
 
+// The capabilities of a terminal type, read on a pseudo-terminal of the test's own.
+TerminalCapabilities CapabilitiesOf(const char* term) {
+  int master = -1, slave = -1;
+  EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  setenv("TERM", term, 1);
+  int error = 0;
+  EXPECT_TRUE(LoadTerminalDescription(slave, error)) << term;
+  TerminalCapabilities capabilities = LoadTerminalCapabilities();
+  FreeTerminalDescription();
+  close(slave);
+  close(master);
+  return capabilities;
+}
+
+// Only a terminal that erases with the background in force leaves erased cells
+// in that colour; the others leave them in their default colours.
+TEST(Renderer, ErasedCellsHaveTheBackgroundOnlyOnTerminalsThatEraseWithIt) {
+  struct Case {
+    const char* term;
+    bool backgroundErase;
+  } cases[] = {{"xterm-256color", true}, {"xterm", true}, {"screen", false}, {"tmux-256color", false}};
+  for (const Case& c : cases) {
+    TerminalCapabilities capabilities = CapabilitiesOf(c.term);
+    ASSERT_EQ(capabilities.backgroundErase, c.backgroundErase) << c.term;
+    TerminalWriter writer(capabilities);
+    writer.Forget(25, 80);
+    writer.SetLook(TerminalLook{7, 4, 0});
+    EXPECT_EQ(writer.ErasedLook().background, c.backgroundErase ? 4 : -1) << c.term;
+  }
+}
+
+// Where colours are set through terminfo's own sequences, going back to the
+// default foreground, background or both takes the terminal's reset of the
+// colours, and a colour kept is set again after it.
+TEST(Renderer, DefaultColoursComeBackThroughTheTerminalsColourReset) {
+  struct Case {
+    TerminalLook from, to;
+    int foregroundAfter;  // -1: none set after the reset
+  } cases[] = {
+      {{3, -1, 0}, {-1, -1, 0}, -1},
+      {{-1, 4, 0}, {-1, -1, 0}, -1},
+      {{3, 4, 0}, {3, -1, 0}, 3},
+      {{3, 4, 0}, {-1, 4, 0}, -1},
+  };
+  for (const char* term : {"xterm", "screen"}) {
+    TerminalCapabilities capabilities = CapabilitiesOf(term);
+    ASSERT_FALSE(capabilities.ansiRendition) << term;
+    ASSERT_FALSE(capabilities.opDefaultColours.empty()) << term;
+    for (const Case& c : cases) {
+      TerminalWriter writer(capabilities);
+      writer.Forget(25, 80);
+      writer.SetLook(c.from);
+      writer.output().clear();
+      writer.SetLook(c.to);
+      std::string expected = capabilities.opDefaultColours;
+      if (c.foregroundAfter >= 0) expected += capabilities.foreground(c.foregroundAfter);
+      if (c.to.background >= 0) expected += capabilities.background(c.to.background);
+      EXPECT_EQ(writer.output(), expected) << term << " from " << int(c.from.foreground) << "/"
+                                           << int(c.from.background) << " to " << int(c.to.foreground) << "/"
+                                           << int(c.to.background);
+    }
+  }
+}
+
 TEST(Renderer, AnUnchangedFrameWritesNothing) {
   TerminalSink terminal("xterm-256color");
   DrawPage(0x1E, 0x70);
