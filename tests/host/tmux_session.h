@@ -1,15 +1,20 @@
 #pragma once
 // A private tmux server with one session of 80 columns (25 rows unless asked), for tests that need a real
-// terminal (CI has none). Each session has its own socket, so tests can run in
-// parallel.
+// terminal (CI has none). Each session has its own socket in a scratch folder
+// of its own, so tests can run in parallel and leave nothing behind.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
+
+#include "tests/support/scratch_folder.h"
 
 class TmuxSession {
  public:
   explicit TmuxSession(int rows = 25);
   ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
   // Types the text into the shell, then Enter.
   void Type(const std::string& line);
   // Sends keys by tmux's key names (F1, M-c, C-Left, BTab, NPage, C-c, ...).
@@ -29,5 +34,7 @@ class TmuxSession {
 
  private:
   std::string Run(const std::string& arguments);
+  ScratchFolder folder_;
+  std::filesystem::path socket_;
   std::string tmux_;
 };
