@@ -25,6 +25,8 @@ struct Case {
   std::string bytes;
   std::vector<KeyEvent> expected;
 };
+// The case's name in the test's name, in place of its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class KeyDecoding : public testing::TestWithParam<Case> {};
 

@@ -13,8 +13,6 @@ class TmuxSession {
  public:
   explicit TmuxSession(int rows = 25);
   ~TmuxSession();
-  TmuxSession(const TmuxSession&) = delete;
-  TmuxSession& operator=(const TmuxSession&) = delete;
   // Types the text into the shell, then Enter.
   void Type(const std::string& line);
   // Sends keys by tmux's key names (F1, M-c, C-Left, BTab, NPage, C-c, ...).
