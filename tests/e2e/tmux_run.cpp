@@ -1,5 +1,6 @@
 #include "tmux_run.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,15 +22,21 @@ std::string Shell(const std::string& command) {
   return output;
 }
 
-TmuxRun::TmuxRun(const std::string& name) : socket_(name + "-" + std::to_string(getpid())) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (socket_ + "-XXXXXX")).string();
-  if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
+TmuxRun::TmuxRun(const std::string& name) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) return;
+  folder_ = pattern;
+  socket_ = folder_ / "tmux";
 }
 
+// A server that is killed leaves its socket file: it goes with the folder.
 TmuxRun::~TmuxRun() {
+  if (folder_.empty()) return;
   Tmux("kill-server");
   std::error_code ignored;
-  if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  std::filesystem::remove_all(folder_, ignored);
+  EXPECT_FALSE(std::filesystem::exists(socket_)) << socket_ << " is left behind";
 }
 
 bool TmuxRun::Start(const std::string& script) const {
@@ -37,10 +44,14 @@ bool TmuxRun::Start(const std::string& script) const {
   std::ofstream(file) << "sleep 0.5\n" << script;
   Tmux("new-session -d -x 80 -y 25 -s e2e 'sh " + file.string() + "'");
   Tmux("pipe-pane -o -t e2e 'cat >> " + (folder_ / "output.log").string() + "'");
+  EXPECT_TRUE(std::filesystem::exists(socket_)) << "the server's socket is not in the run's own folder";
   return Tmux("has-session -t e2e").empty() && !Tmux("list-sessions").empty();
 }
 
-std::string TmuxRun::Tmux(const std::string& args) const { return Shell("tmux -L " + socket_ + " " + args); }
+std::string TmuxRun::Tmux(const std::string& args) const {
+  if (socket_.empty()) return "";
+  return Shell("tmux -S '" + socket_.string() + "' " + args);
+}
 
 void TmuxRun::Keys(const std::string& keys) const { Tmux("send-keys -t e2e " + keys); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A private tmux server that runs one script in a session of 80 by 25, with a
-// temporary folder of its own for the script, the files it makes and a log of
-// everything written to the terminal.
+// temporary folder of its own for the server's socket, the script, the files it
+// makes and a log of everything written to the terminal.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +42,6 @@ class TmuxRun {
  private:
   std::uintmax_t OutputBytes() const;
 
-  std::string socket_;
   std::filesystem::path folder_;
+  std::filesystem::path socket_;
 };

@@ -25,6 +25,8 @@ struct Case {
   std::string bytes;
   std::vector<KeyEvent> expected;
 };
+// The case's name in the test's name, in place of its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class KeyDecoding : public testing::TestWithParam<Case> {};
 
@@ -60,11 +62,14 @@ const Case Cases[] = {
     {"shift-up is up", "\x1b[1;2A", {K(0x4800)}},
     {"rxvt ctrl-left", "\x1bOd", {K(0x7300)}},
     {"rxvt ctrl-pgdn", "\x1b[6^", {K(0x7600)}},
+    {"rxvt shift-F11, shift-F12", "\x1b[23$\x1b[24$", {K(0x8700), K(0x8800)}},
     {"F1 to F4, SS3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {K(0x3B00), K(0x3C00), K(0x3D00), K(0x3E00)}},
+    {"ctrl-F1, shift-F4, alt-F2, SS3 with the modifier alone", "\x1bO5P\x1bO2S\x1bO3Q",
+     {K(0x5E00), K(0x5700), K(0x6900)}},
     {"F1, VT220", "\x1b[11~", {K(0x3B00)}},
     {"F5 to F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
      {K(0x3F00), K(0x4000), K(0x4100), K(0x4200), K(0x4300), K(0x4400)}},
-    {"F1 on the Linux console", "\x1b[[A", {K(0x3B00)}},
+    {"F1 and F5 on the Linux console", "\x1b[[A\x1b[[E", {K(0x3B00), K(0x3F00)}},
     {"shift-F1", "\x1b[1;2P", {K(0x5400)}},
     {"ctrl-F1", "\x1b[1;5P", {K(0x5E00)}},
     {"alt-F1", "\x1b[1;3P", {K(0x6800)}},

@@ -70,6 +70,32 @@ std::vector<std::string> Renditions(const std::string& bytes) {
   return found;
 }
 
+// The description of a terminal type, loaded on a pseudo-terminal of the test's
+// own for as long as the object lives: the capabilities point into it.
+class LoadedDescription {
+ public:
+  explicit LoadedDescription(const char* term) {
+    EXPECT_EQ(openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
+    setenv("TERM", term, 1);
+    int error = 0;
+    loaded_ = LoadTerminalDescription(slave_, error);
+    EXPECT_TRUE(loaded_) << term;
+    if (loaded_) capabilities = LoadTerminalCapabilities();
+  }
+  ~LoadedDescription() {
+    if (loaded_) FreeTerminalDescription();
+    close(slave_);
+    close(master_);
+  }
+  LoadedDescription(const LoadedDescription&) = delete;
+  LoadedDescription& operator=(const LoadedDescription&) = delete;
+  TerminalCapabilities capabilities;
+
+ private:
+  int master_ = -1, slave_ = -1;
+  bool loaded_ = false;
+};
+
 // Every way of moving wins somewhere; of two as short, the first way tried wins.
 TEST(Renderer, EachMoveIsTheShortestTheTerminalOffers) {
   const char* terms[] = {"tmux-256color", "xterm", "vt100"};
@@ -96,13 +122,8 @@ TEST(Renderer, EachMoveIsTheShortestTheTerminalOffers) {
       {100, 0, 99, 100, "", {"\x1bM\x1b[101G", "\x1b[A\x1b[101G", "\x1b[A\x1b[100C"}},
   };
   for (int term = 0; term < 3; ++term) {
-    int master = -1, slave = -1;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    setenv("TERM", terms[term], 1);
-    int error = 0;
-    ASSERT_TRUE(LoadTerminalDescription(slave, error)) << terms[term];
-    TerminalCapabilities capabilities = LoadTerminalCapabilities();
-    TerminalWriter writer(capabilities);
+    LoadedDescription description(terms[term]);
+    TerminalWriter writer(description.capabilities);
     for (const Case& c : cases) {
       writer.Forget(130, 140);
       if (c.fromRow >= 0) writer.MoveTo(c.fromRow, c.fromColumn);
@@ -111,9 +132,6 @@ TEST(Renderer, EachMoveIsTheShortestTheTerminalOffers) {
       EXPECT_EQ(writer.output(), c.sent[term]) << terms[term] << " from " << c.fromRow << "," << c.fromColumn
                                                << " to " << c.row << "," << c.column << " rewrite " << c.rewrite;
     }
-    FreeTerminalDescription();
-    close(slave);
-    close(master);
   }
 }
 
@@ -141,6 +159,58 @@ TEST(Renderer, ParametrizedSequencesAreWrittenAsTerminfoWritesThem) {
   ParametrizedSequence none(nullptr);
   EXPECT_FALSE(none);
   EXPECT_EQ(none(3), "");
+}
+
+// Only a terminal that erases with the background in force leaves erased cells
+// in that colour; the others leave them in their default colours.
+TEST(Renderer, ErasedCellsHaveTheBackgroundOnlyOnTerminalsThatEraseWithIt) {
+  struct Case {
+    const char* term;
+    bool backgroundErase;
+  } cases[] = {{"xterm-256color", true}, {"xterm", true}, {"screen", false}, {"tmux-256color", false}};
+  for (const Case& c : cases) {
+    LoadedDescription description(c.term);
+    const TerminalCapabilities& capabilities = description.capabilities;
+    ASSERT_EQ(capabilities.backgroundErase, c.backgroundErase) << c.term;
+    TerminalWriter writer(capabilities);
+    writer.Forget(25, 80);
+    writer.SetLook(TerminalLook{7, 4, 0});
+    EXPECT_EQ(writer.ErasedLook().background, c.backgroundErase ? 4 : -1) << c.term;
+  }
+}
+
+// Where colours are set through terminfo's own sequences, going back to the
+// default foreground, background or both takes the terminal's reset of the
+// colours, and a colour kept is set again after it.
+TEST(Renderer, DefaultColoursComeBackThroughTheTerminalsColourReset) {
+  struct Case {
+    TerminalLook from, to;
+    int foregroundAfter;  // -1: none set after the reset
+  } cases[] = {
+      {{3, -1, 0}, {-1, -1, 0}, -1},
+      {{-1, 4, 0}, {-1, -1, 0}, -1},
+      {{3, 4, 0}, {3, -1, 0}, 3},
+      {{3, 4, 0}, {-1, 4, 0}, -1},
+  };
+  for (const char* term : {"xterm", "screen"}) {
+    LoadedDescription description(term);
+    const TerminalCapabilities& capabilities = description.capabilities;
+    ASSERT_FALSE(capabilities.ansiRendition) << term;
+    ASSERT_FALSE(capabilities.opDefaultColours.empty()) << term;
+    for (const Case& c : cases) {
+      TerminalWriter writer(capabilities);
+      writer.Forget(25, 80);
+      writer.SetLook(c.from);
+      writer.output().clear();
+      writer.SetLook(c.to);
+      std::string expected = capabilities.opDefaultColours;
+      if (c.foregroundAfter >= 0) expected += capabilities.foreground(c.foregroundAfter);
+      if (c.to.background >= 0) expected += capabilities.background(c.to.background);
+      EXPECT_EQ(writer.output(), expected) << term << " from " << int(c.from.foreground) << "/"
+                                           << int(c.from.background) << " to " << int(c.to.foreground) << "/"
+                                           << int(c.to.background);
+    }
+  }
 }
 
 TEST(Renderer, AnUnchangedFrameWritesNothing) {

@@ -1,8 +1,7 @@
 #include "tmux_session.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <thread>
 
@@ -16,15 +15,20 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-TmuxSession::TmuxSession(int rows) {
-  static std::atomic<int> sessions{0};
-  std::string socket = "host-tests-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
-  tmux_ = "LANG=C.UTF-8 tmux -u -f /dev/null -L " + socket + " ";
+TmuxSession::TmuxSession(int rows) : socket_(folder_.path / "tmux") {
+  tmux_ = "LANG=C.UTF-8 tmux -u -f /dev/null -S " + Quoted(socket_.string()) + " ";
   Run("new-session -d -x 80 -y " + std::to_string(rows) + " " + Quoted("PS1='$ ' exec sh"));
+  EXPECT_TRUE(std::filesystem::exists(socket_)) << "the server's socket is not in the session's own folder";
   WaitForText("$");
 }
 
-TmuxSession::~TmuxSession() { Run("kill-server"); }
+// A server that is killed leaves its socket file: it goes with the folder.
+TmuxSession::~TmuxSession() {
+  Run("kill-server");
+  std::error_code ignored;
+  std::filesystem::remove(socket_, ignored);
+  EXPECT_FALSE(std::filesystem::exists(socket_)) << socket_ << " is left behind";
+}
 
 std::string TmuxSession::Run(const std::string& arguments) {
   std::string output;

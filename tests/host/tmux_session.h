@@ -1,10 +1,13 @@
 #pragma once
 // A private tmux server with one session of 80 columns (25 rows unless asked), for tests that need a real
-// terminal (CI has none). Each session has its own socket, so tests can run in
-// parallel.
+// terminal (CI has none). Each session has its own socket in a scratch folder
+// of its own, so tests can run in parallel and leave nothing behind.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
+
+#include "tests/support/scratch_folder.h"
 
 class TmuxSession {
  public:
@@ -29,5 +32,7 @@ class TmuxSession {
 
  private:
   std::string Run(const std::string& arguments);
+  ScratchFolder folder_;
+  std::filesystem::path socket_;
   std::string tmux_;
 };

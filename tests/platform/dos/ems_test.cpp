@@ -68,6 +68,20 @@ TEST_F(EmsTest, MappedPagesKeepTheirBytesThroughTheFrame) {
   EXPECT_EQ(Ems(0x4400, 0, 0x55).ah(), 0x83);
 }
 
+// A freed handle's pages leave the frame: the handle number given out again
+// must not write the old frame's bytes into its own pages.
+TEST_F(EmsTest, FreeingTakesTheHandlesPagesOutOfTheFrame) {
+  Word freed = Allocate(2);
+  ASSERT_EQ(Ems(0x4400, 0, freed).ah(), 0);
+  Frame(0) = 0x5A;
+  ASSERT_EQ(Ems(0x4500, 0, freed).ah(), 0);
+  Word reused = Allocate(2);
+  ASSERT_EQ(reused, freed);
+  ASSERT_EQ(Ems(0x4400, 1, reused).ah(), 0);
+  ASSERT_EQ(Ems(0x4400, 0, reused).ah(), 0);
+  EXPECT_NE(Frame(0), 0x5A);
+}
+
 TEST_F(EmsTest, PageMapSavedAndRestoredPerHandle) {
   Word handle = Allocate(2);
   Ems(0x4400, 0, handle);

@@ -106,6 +106,44 @@ TEST_F(ExecTest, ChildThatStaysResidentKeepsTheViewerFromGrowingBack) {
   ExpectDosError(Resize(viewerSize), 8);
 }
 
+// Back from the child, the launcher is the current process again: memory it
+// asks for is its own, not the child's freed block's.
+TEST_F(ExecTest, TheLauncherIsTheCurrentProcessAgainAfterTheChild) {
+  Start();
+  ASSERT_FALSE(Resize(135).carry());
+  ASSERT_FALSE(Exec("R:\\BIN\\TRUE", "").carry());
+  Registers allocated;
+  allocated.ax = 0x4800;
+  allocated.bx = 0x10;
+  allocated = Dos21(allocated);
+  ASSERT_FALSE(allocated.carry());
+  EXPECT_EQ(PeekWord(Ptr(Word(allocated.ax - 1), 1)), PrefixSegment());
+}
+
+TEST_F(ExecTest, AChildThatNeedsAllTheFreeMemoryRuns) {
+  Start();
+  Registers probe;
+  probe.ax = 0x4800;
+  probe.bx = 0xFFFF;
+  Word freeParagraphs = Dos21(probe).bx;
+  struct Case {
+    Word needed;
+    bool runs;
+  } cases[] = {{freeParagraphs, true}, {Word(freeParagraphs + 1), false}};
+  for (const Case& c : cases) {
+    config.childParagraphs = c.needed;
+    Start();
+    processes.runs = 0;
+    Registers r = Exec("R:\\BIN\\TRUE", "");
+    SCOPED_TRACE(testing::Message() << c.needed << " paragraphs needed, " << freeParagraphs << " free");
+    EXPECT_EQ(r.carry(), !c.runs);
+    if (!c.runs) {
+      EXPECT_EQ(r.ax, 8);
+    }
+    EXPECT_EQ(processes.runs, c.runs ? 1 : 0);
+  }
+}
+
 TEST_F(ExecTest, LoadErrors) {
   Start();
   PtyProcesses host(PtyProcesses::NoUserInput);

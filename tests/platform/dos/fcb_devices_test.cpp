@@ -22,6 +22,7 @@ TEST_F(FcbTest, ParseFileNameIntoFcb) {
       {"d:file", 0x01, 0, "4FILE       ", 6},
       {"q:file", 0x01, 0xFF, "qFILE       ", 6},  // no drive Q: (drive byte 17)
       {"*.t?t", 0x01, 1, "0????????T?T", 5},
+      {"q:*.t", 0x01, 0xFF, "q????????T  ", 5},  // the invalid drive outweighs the wildcard
       {"verylongname.text", 0x01, 0, "0VERYLONGTEX", 17},
       {"name.ext/sw", 0x01, 0, "0NAME    EXT", 8},
   };

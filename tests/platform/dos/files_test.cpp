@@ -146,6 +146,41 @@ TEST_F(FilesTest, AttributesSetAtCreateAndChangedLater) {
   ExpectDosError(CallWithPath(0x4301, "D:\\SWAP.$$$", 0x10), 5);
 }
 
+// The handle that made it may still write; everything after sees a read-only file.
+TEST_F(FilesTest, AFileCreatedReadOnlyIsReadOnlyOnTheHostToo) {
+  for (Word ax : {Word(0x3C00), Word(0x5B00)}) {
+    SCOPED_TRACE(testing::Message() << std::hex << ax);
+    Registers created = CallWithPath(ax, "D:\\LOCKED.$$$", 0x01);
+    ASSERT_FALSE(created.carry());
+    EXPECT_FALSE(WriteToHandle(created.ax, "made").carry());
+    CallWithHandle(0x3E00, created.ax);
+    EXPECT_EQ(CallWithPath(0x4300, "D:\\LOCKED.$$$").cx, 0x21);
+    struct stat info {};
+    ::stat((root / "LOCKED.$$$").c_str(), &info);
+    EXPECT_EQ(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH), 0u);
+    ExpectDosError(CallWithPath(0x3D01, "D:\\LOCKED.$$$"), 5);
+    EXPECT_EQ(FileContent("LOCKED.$$$"), "made");
+    ASSERT_FALSE(CallWithPath(0x4301, "D:\\LOCKED.$$$", 0).carry());
+    ASSERT_FALSE(CallWithPath(0x4100, "D:\\LOCKED.$$$").carry());
+  }
+}
+
+// Reading a handle opened for writing only is refused, whatever is behind it.
+TEST_F(FilesTest, AWriteOnlyHandleCannotBeRead) {
+  MakeFile("OUT.DAT", "data");
+  for (const char* name : {"D:\\OUT.DAT", "NUL"}) {
+    Word handle = Open(name, 1);
+    Registers read;
+    read.ax = 0x3F00;
+    read.bx = handle;
+    read.cx = 4;
+    read.ds = ScratchSegment;
+    read.dx = 0x400;
+    ExpectDosError(Dos21(read), 5);
+    CallWithHandle(0x3E00, handle);
+  }
+}
+
 TEST_F(FilesTest, NamesMatchHostNamesIgnoringCase) {
   MakeFile("Docs/ReadMe.txt", "found");
   for (const char* name : {"D:\\DOCS\\README.TXT", "d:\\docs\\readme.txt", "D:/Docs/./x/../ReadMe.TXT", "\\DOCS\\README.TXT"}) {

@@ -102,6 +102,36 @@ TEST_F(ProcessTest, ShrinkWritesABlockAndGrowBackFailsOnlyWhenAnotherOwnerSitsAb
   EXPECT_EQ(McbAt(Word(Psp() - 1)).size, 135);
 }
 
+// The free block above, between the viewer and another block: a grow may take it
+// to its last paragraph, and one paragraph more is refused with BX the most
+// the block could have.
+TEST_F(ProcessTest, GrowTakesTheFreeBlockAboveToItsLastParagraph) {
+  ASSERT_FALSE(Resize(Psp(), 135).carry());
+  Registers freed, kept;
+  freed.ax = kept.ax = 0x4800;
+  freed.bx = 0x20;
+  kept.bx = 0x10;
+  freed = Dos21(freed);
+  kept = Dos21(kept);
+  ASSERT_FALSE(freed.carry() || kept.carry());
+  ASSERT_EQ(freed.ax, Psp() + 136);
+  ASSERT_EQ(kept.ax, Psp() + 136 + 0x21);
+  freed.ax = 0x4900;
+  freed.es = Word(Psp() + 136);
+  ASSERT_FALSE(Dos21(freed).carry());
+  const Word room = 135 + 1 + 0x20;
+
+  Registers tooFar = Resize(Psp(), Word(room + 1));
+  ExpectDosError(tooFar, 8);
+  EXPECT_EQ(tooFar.bx, room) << "the largest size possible, the free block above included";
+  EXPECT_EQ(McbAt(Word(Psp() - 1)).size, 135);
+
+  ASSERT_FALSE(Resize(Psp(), room).carry());
+  EXPECT_EQ(McbAt(Word(Psp() - 1)).size, room);
+  EXPECT_EQ(McbAt(Word(Psp() - 1)).kind, 'M');
+  EXPECT_EQ(McbAt(Word(kept.ax - 1)).owner, Psp()) << "the block above is untouched";
+}
+
 TEST_F(ProcessTest, AllocateAndFree) {
   Registers tooMuch;
   tooMuch.ax = 0x4800;

@@ -181,6 +181,13 @@ TEST_F(VideoMemoryTest, ScrollWindowUpAndDown) {
   EXPECT_EQ(Lo(CellWord(24, 0)), 'A' + 22);
 
   MarkRows();
+  PokeWord(Cell(25, 0), 0x4D4D);  // the first word after the screen
+  CallBios(0x10, 0x0601, 0x1700, 0x1600, 0xFF4F);  // a bottom row past the screen is its last
+  EXPECT_EQ(Lo(CellWord(22, 0)), 'A' + 23);
+  EXPECT_EQ(CellWord(24, 0), 0x1720);
+  EXPECT_EQ(CellWord(25, 0), 0x4D4D);
+
+  MarkRows();
   CallBios(0x10, 0x0600, 0x0700, 0x0A00, 0x0B4F);  // AL = 0 clears the window
   EXPECT_EQ(CellWord(10, 0), 0x0720);
   EXPECT_EQ(CellWord(11, 79), 0x0720);

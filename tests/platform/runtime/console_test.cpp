@@ -114,6 +114,8 @@ TEST_F(ConsoleTest, CursorIsRelativeToTheWindow) {
     GotoXY(p.x, p.y);
     EXPECT_EQ(Cursor(), std::make_pair(13, 7)) << int(p.x) << "," << int(p.y) << " is ignored";
   }
+  GotoXY(20, 5);
+  EXPECT_EQ(Cursor(), std::make_pair(30, 10)) << "the window's last column and row";
   Window(70, 1, 81, 25);  // off the screen: ignored
   EXPECT_EQ(WindowLeft(), 11);
   EXPECT_EQ(WindowRight(), 30);

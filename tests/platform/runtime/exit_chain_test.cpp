@@ -97,6 +97,23 @@ TEST_F(ExitChainTest, RunTimeErrorAddressLiesInsideTheProgramImage) {
   EXPECT_LT(Linear(Ptr(segment, offset)), Linear(HeapPtr()));
 }
 
+// Counted from the start of the load image, the address is the code that
+// reported: for a division by zero, the handler interrupt 00h points at.
+TEST_F(ExitChainTest, RunTimeErrorAddressIsTheReportingCode) {
+  Start();
+  FarPtr handler = GetIntVec(0x00);
+  EXPECT_EQ(ExitCodeOf([] {
+              Registers regs;
+              Intr(0x00, regs);
+            }),
+            200);
+  std::smatch m;
+  std::string text = ScreenText();
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("Runtime error 200 at ([0-9A-F]{4}):([0-9A-F]{4})"))) << text;
+  EXPECT_EQ(Word(std::stoul(m[1], nullptr, 16) + PrefixSegment() + 0x10), handler.segment);
+  EXPECT_EQ(Word(std::stoul(m[2], nullptr, 16)), handler.offset);
+}
+
 TEST_F(ExitChainTest, CtrlBreakEmptiesTheKeyboardBuffer) {
   Start();
   ConsoleInit();

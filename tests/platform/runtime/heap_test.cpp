@@ -1,4 +1,5 @@
 // The heap in the viewer's memory block.
+#include <algorithm>
 #include <regex>
 
 #include "platform/memory.h"
@@ -47,6 +48,39 @@ TEST_F(HeapTest, BlocksLiveInEmulatedMemoryAndSplitHoles) {
   EXPECT_EQ(*HostAddress(c), 0xAA);
   EXPECT_EQ(*HostAddress(Offset(d, 23)), 0xBB);
   EXPECT_LT(Linear(HeapPtr()), Linear(Ptr(0xA000, 0)));
+}
+
+// A block freed in front of a free one joins it: the two make room for one
+// block of both sizes.
+TEST_F(HeapTest, AFreedBlockJoinsTheFreeBlockBehindIt) {
+  Start();
+  FarPtr a, b, c, both;
+  GetMem(a, 8);
+  GetMem(b, 8);
+  GetMem(c, 8);
+  FreeMem(b, 8);
+  FreeMem(a, 8);
+  GetMem(both, 16);
+  EXPECT_EQ(Linear(both), Linear(a));
+  EXPECT_EQ(Linear(HeapPtr()), Linear(c) + 8);
+}
+
+// The heap ends where the viewer's memory block ends: its last byte can be
+// taken, and only a block beyond it is error 203.
+TEST_F(HeapTest, TheHeapCanBeFilledToItsLastByte) {
+  Start();
+  Word blockParagraphs = PeekWord(Ptr(Word(PrefixSegment() - 1), 3));
+  LongWord end = LongWord(PrefixSegment() + blockParagraphs) * 16;
+  EXPECT_NO_THROW({
+    FarPtr p;
+    while (LongWord room = end - Linear(HeapPtr())) GetMem(p, Word(std::min<LongWord>(room, 0xFFF8)));
+  });
+  EXPECT_EQ(Linear(HeapPtr()), end);
+  EXPECT_EQ(ExitCodeOf([] {
+              FarPtr p;
+              GetMem(p, 1);
+            }),
+            203);
 }
 
 TEST_F(HeapTest, ExhaustionIsRunTimeError203) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/interrupts.h"
 #include "platform/runtime.h"
 #include "runtime_fixture.h"
 
@@ -75,6 +76,65 @@ TEST_F(TextFileTest, NothingIsDoneWhileAFailureIsPending) {
   Erase(keep);
   EXPECT_EQ(IOResult(), 0);
   EXPECT_FALSE(std::filesystem::exists(root / "KEEP.TXT"));
+}
+
+// Writing and closing wait too: the file open for output keeps what it had,
+// stays open, and the first failure's code stays the status.
+TEST_F(TextFileTest, WritingAndClosingWaitWhileAFailureIsPending) {
+  struct Case {
+    const char* name;
+    void (*operation)(TextFile&);
+  };
+  const Case cases[] = {
+      {"Write", [](TextFile& f) { WriteString(f, "more"); }},
+      {"WriteLn", [](TextFile& f) { WriteLine(f); }},
+      {"Close", [](TextFile& f) { Close(f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    TextFile out, missing;
+    Assign(out, "D:\\OUT.TXT");
+    Rewrite(out);
+    WriteString(out, "kept");
+    Assign(missing, "D:\\MISSING.TXT");
+    Reset(missing);
+    c.operation(out);
+    EXPECT_EQ(IOResult(), 2);
+    Close(out);
+    EXPECT_EQ(IOResult(), 0) << "the file was still open";
+    EXPECT_EQ(ReadFile("OUT.TXT"), "kept");
+  }
+}
+
+// The close itself can fail: here its handle was closed behind the file's back.
+TEST_F(TextFileTest, AFailedCloseIsTheStatus) {
+  Start();
+  TextFile f;
+  Assign(f, "D:\\OUT.TXT");
+  Rewrite(f);
+  ASSERT_EQ(IOResult(), 0);
+  Registers regs;
+  regs.ax = 0x3E00;
+  regs.bx = f.handle;
+  MsDos(regs);
+  ASSERT_FALSE(regs.carry());
+  Close(f);
+  EXPECT_EQ(IOResult(), 6);
+}
+
+TEST_F(TextFileTest, ANewBufferTakesOverOnlyAfterTheOldOnesBytesAreWritten) {
+  Start();
+  TextFile f;
+  Byte bigger[256];
+  Assign(f, "D:\\OUT.TXT");
+  Rewrite(f);
+  WriteString(f, "waiting ");
+  SetTextBuf(f, bigger, sizeof bigger);
+  WriteString(f, "then the rest");
+  Close(f);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(ReadFile("OUT.TXT"), "waiting then the rest");
 }
 
 // /dev/full is a character device: every write call reaches it at once and
