@@ -84,7 +84,8 @@ TEST_F(TypeAhead, APasteOf64KiBIntoTheFileNamePromptArrivesWhole) {
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(tmux.Folder()))
     files.insert(entry.path().filename().string());
-  EXPECT_EQ(files, (std::set<std::string>{"output.log", "paste.bin", "report-2024-final.txt", "start.sh"}))
+  // Beside the written file: the session's own files and its tmux socket.
+  EXPECT_EQ(files, (std::set<std::string>{"output.log", "paste.bin", "report-2024-final.txt", "start.sh", "tmux"}))
       << "no file of a cut or marked name";
 }
 
