@@ -48,7 +48,7 @@ struct LoadImage {
 void CreateProcess(const LoadImage& image);
 
 Word PrefixSegment();                 // the program segment prefix
-Word LoadImageParagraphs();           // the load image: prefix, resident part, static blocks, data
+Word LoadImageParagraphs();           // the load image: leading part, static blocks, data
 FarPtr LeadingPartEnd();              // PSP:leadingBytes, the first byte after the code placed first
 // Bytes of the program's own data in emulated memory (module-level variables that
 // DOS must reach through DS:DX). Taken from the initialised data area.
