@@ -9,7 +9,11 @@
 static_assert(ResidentDataOffset + sizeof(ResidentSwapDataRecord) <= ResidentBytes,
               "the resident data must end inside the resident part");
 
-ResidentSwapDataRecord& ResidentSwapData() { return *FarAs<ResidentSwapDataRecord>(ResidentDataArea()); }
+ResidentSwapDataRecord& ResidentSwapData() {
+  return *FarAs<ResidentSwapDataRecord>(Ptr(PrefixSegment(), ResidentDataOffset));
+}
+
+FarPtr SwapRegionStart() { return Ptr(PrefixSegment(), ResidentBytes); }
 
 FarPtr PlaceOf(const void* bytes) {
   const Byte* start = HostAddress(FarPtr{});

@@ -17,6 +17,12 @@ static_assert(offsetof(ExecParamBlockRecord, TailPtr) == 0x02);
 static_assert(offsetof(ExecParamBlockRecord, Fcb1Ptr) == 0x06);
 static_assert(offsetof(ExecParamBlockRecord, Fcb2Ptr) == 0x0A);
 
+// The resident part: the prefix, the main block and the start of the swap unit,
+// as the build places them at the low end of the program's memory (135 paragraphs).
+constexpr Word ResidentBytes = 2160;
+// Where the record lies in the resident part, from the start of the prefix.
+constexpr Word ResidentDataOffset = 0x0400;
+
 constexpr Word CommandTailBytes = 128;
 constexpr Word ExecPathBytes = 64;
 constexpr Word FcbRecordBytes = 16;
@@ -67,6 +73,8 @@ static_assert(sizeof(ResidentSwapDataRecord) == 408);
 
 // The record in the resident part of the current process.
 ResidentSwapDataRecord& ResidentSwapData();
+// PSP:ResidentBytes, the first byte after the resident part.
+FarPtr SwapRegionStart();
 // The emulated address of bytes that lie in the PC's memory (a field of the
 // record, a string in the viewer's data or stack); std::invalid_argument for
 // bytes elsewhere.

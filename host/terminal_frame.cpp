@@ -264,7 +264,7 @@ void ForgetShownCells(TerminalFrame& frame, int rows, int columns) {
   frame.shown.clear();
 }
 
-void DrawFrame(TerminalFrame& frame, const std::vector<WantedCell>& wanted, const GlyphTable& glyphs,
+void WriteFrameChanges(TerminalFrame& frame, const std::vector<WantedCell>& wanted, const GlyphTable& glyphs,
                TerminalWriter& writer) {
   Frame f{frame, wanted, glyphs, writer, {}, {}};
   f.keys.resize(wanted.size());

@@ -25,5 +25,5 @@ struct TerminalFrame {
 void ForgetShownCells(TerminalFrame& frame, int rows, int columns);
 // Writes what brings the terminal from what it shows to `wanted` (rows by
 // columns cells of the frame).
-void DrawFrame(TerminalFrame& frame, const std::vector<WantedCell>& wanted, const GlyphTable& glyphs,
+void WriteFrameChanges(TerminalFrame& frame, const std::vector<WantedCell>& wanted, const GlyphTable& glyphs,
                TerminalWriter& writer);

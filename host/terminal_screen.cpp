@@ -160,7 +160,7 @@ void PresentTerminalScreen() {
     WantedCell* out = wanted.data() + std::size_t(row) * std::size_t(columns);
     for (int column = 0; column < columns; ++column) out[column] = {line[column * 2], looks[line[column * 2 + 1]]};
   }
-  DrawFrame(frame, wanted, glyphs, *writer);
+  WriteFrameChanges(frame, wanted, glyphs, *writer);
   int visibility = CursorVisibility(v);
   if (visibility != 0) writer->MoveTo(v.cursorRow, v.cursorColumn);
   writer->SetCursorVisibility(visibility);

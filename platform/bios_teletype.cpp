@@ -26,7 +26,7 @@ void PutVisible(Byte page, Byte& row, Byte& column, Byte character) {
 }
 }  // namespace
 
-void Teletype(Registers& regs) {
+void BiosVideo::Teletype(Registers& regs) {
   Byte page = ActivePage();
   Byte row = CursorRow(page), column = CursorColumn(page);
   switch (regs.al()) {

@@ -9,19 +9,19 @@ struct VideoFunction {
   InterruptHandler handler;
 };
 constexpr VideoFunction VideoFunctions[] = {
-    {0x00, SetVideoMode},
-    {0x01, SetCursorShape},
-    {0x02, SetCursorPosition},
-    {0x03, ReadCursor},
-    {0x06, ScrollUp},
-    {0x07, ScrollDown},
-    {0x08, ReadCharacterAndAttribute},
-    {0x09, WriteCharacterAndAttribute},
-    {0x0E, Teletype},
-    {0x0F, GetVideoMode},
-    {0x10, PaletteFunctions},
-    {0x12, AlternateFunctions},
-    {0x1C, VideoStateFunctions},
+    {0x00, BiosVideo::SetVideoMode},
+    {0x01, BiosVideo::SetCursorShape},
+    {0x02, BiosVideo::SetCursorPosition},
+    {0x03, BiosVideo::ReadCursor},
+    {0x06, BiosVideo::ScrollUp},
+    {0x07, BiosVideo::ScrollDown},
+    {0x08, BiosVideo::ReadCharacterAndAttribute},
+    {0x09, BiosVideo::WriteCharacterAndAttribute},
+    {0x0E, BiosVideo::Teletype},
+    {0x0F, BiosVideo::GetVideoMode},
+    {0x10, BiosVideo::PaletteFunctions},
+    {0x12, BiosVideo::AlternateFunctions},
+    {0x1C, BiosVideo::VideoStateFunctions},
 };
 
 constexpr Byte PageCount = 8;
@@ -49,30 +49,30 @@ Byte CursorColumn(Byte page) { return PeekByte(CursorSlot(page)); }
 void PlaceCursor(Byte page, Byte row, Byte column) { PokeWord(CursorSlot(page), MakeWord(row, column)); }
 
 // The shape is kept as given; bit 5 of the top line hides the cursor.
-void SetCursorShape(Registers& regs) { PokeWord(BdaCursorShape, regs.cx); }
+void BiosVideo::SetCursorShape(Registers& regs) { PokeWord(BdaCursorShape, regs.cx); }
 
-void SetCursorPosition(Registers& regs) { PlaceCursor(regs.bh(), regs.dh(), regs.dl()); }
+void BiosVideo::SetCursorPosition(Registers& regs) { PlaceCursor(regs.bh(), regs.dh(), regs.dl()); }
 
-void ReadCursor(Registers& regs) {
+void BiosVideo::ReadCursor(Registers& regs) {
   regs.set_dh(CursorRow(regs.bh()));
   regs.set_dl(CursorColumn(regs.bh()));
   regs.cx = PeekWord(BdaCursorShape);
 }
 
-void ReadCharacterAndAttribute(Registers& regs) {
+void BiosVideo::ReadCharacterAndAttribute(Registers& regs) {
   Byte page = regs.bh();
   regs.ax = PeekWord(CellAt(page, CursorRow(page), CursorColumn(page)));
 }
 
 // Writes CX copies at the cursor, which stays where it is; no clipping at the row's end.
-void WriteCharacterAndAttribute(Registers& regs) {
+void BiosVideo::WriteCharacterAndAttribute(Registers& regs) {
   Byte page = regs.bh();
   FarPtr cell = CellAt(page, CursorRow(page), CursorColumn(page));
   Word cellWord = MakeWord(regs.bl(), regs.al());
   for (Word n = regs.cx; n > 0; --n, cell = Offset(cell, 2)) PokeWord(cell, cellWord);
 }
 
-void GetVideoMode(Registers& regs) {
+void BiosVideo::GetVideoMode(Registers& regs) {
   regs.set_al(PeekByte(BdaVideoMode));
   regs.set_ah(Lo(PeekWord(BdaColumns)));
   regs.set_bh(ActivePage());

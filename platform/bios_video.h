@@ -23,7 +23,8 @@ void PlaceCursor(Byte page, Byte row, Byte column);
 // window's height or more: clears it); the rows that come free get attribute.
 void ScrollWindow(bool up, Byte lines, Byte attribute, Byte top, Byte left, Byte bottom, Byte right);
 
-// One handler per function (AH).
+// One handler per function (AH), named apart from the calls a program makes.
+namespace BiosVideo {
 void SetVideoMode(Registers& regs);            // 00h
 void SetCursorShape(Registers& regs);          // 01h
 void SetCursorPosition(Registers& regs);       // 02h
@@ -37,5 +38,6 @@ void GetVideoMode(Registers& regs);            // 0Fh
 void PaletteFunctions(Registers& regs);        // 10h (AL = 03h: blinking or bright backgrounds)
 void AlternateFunctions(Registers& regs);      // 12h (BL = 10h and 32h)
 void VideoStateFunctions(Registers& regs);     // 1Ch (AL = 00h: size of the save buffer)
+}  // namespace BiosVideo
 
 void BiosVideoService(Registers& regs);

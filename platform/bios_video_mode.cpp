@@ -47,7 +47,7 @@ bool VideoBlinking() {
 }
 
 // The configured row count is the adapter's text geometry: a mode set keeps it.
-void SetVideoMode(Registers& regs) {
+void BiosVideo::SetVideoMode(Registers& regs) {
   Byte mode = regs.al() & 0x7F;
   bool keepMemory = (regs.al() & 0x80) && EgaOrVga();
   Byte rows = VideoRows();
@@ -72,7 +72,7 @@ void SetVideoMode(Registers& regs) {
 }
 
 // AL = 03h: BL 0 makes bit 7 a bright background, BL 1 makes it blink.
-void PaletteFunctions(Registers& regs) {
+void BiosVideo::PaletteFunctions(Registers& regs) {
   if (regs.al() != 0x03 || !EgaOrVga()) return;
   if (regs.bl() > 1) return;
   egaVgaBlinking = regs.bl() == 1;
@@ -87,7 +87,7 @@ void ResetVideoBios(const MachineConfig& config) {
   InstallBiosHandler(0x10, BiosVideoService);
   Registers regs;
   regs.set_al(adapter == AdapterProfile::Mda ? MonoMode : config.startMode);
-  SetVideoMode(regs);
+  BiosVideo::SetVideoMode(regs);
 }
 
 VideoState CurrentVideoState() {

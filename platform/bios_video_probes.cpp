@@ -11,7 +11,7 @@ constexpr Word EgaFeaturesAndSwitches = 0x0009;
 constexpr Word VideoStateBlocks = 4;
 }  // namespace
 
-void AlternateFunctions(Registers& regs) {
+void BiosVideo::AlternateFunctions(Registers& regs) {
   switch (regs.bl()) {
     case 0x10:  // EGA information
       if (!EgaOrVga()) return;
@@ -25,7 +25,7 @@ void AlternateFunctions(Registers& regs) {
   }
 }
 
-void VideoStateFunctions(Registers& regs) {
+void BiosVideo::VideoStateFunctions(Registers& regs) {
   if (VideoAdapter() != AdapterProfile::Vga || regs.al() != 0x00) return;
   regs.set_al(0x1C);
   regs.bx = VideoStateBlocks;

@@ -33,5 +33,5 @@ void ScrollWindow(bool up, Byte lines, Byte attribute, Byte top, Byte left, Byte
 }
 
 // AL lines (0 clears), BH the attribute of the new rows, CH/CL top left, DH/DL bottom right.
-void ScrollUp(Registers& regs) { ScrollWindow(true, regs.al(), regs.bh(), regs.ch(), regs.cl(), regs.dh(), regs.dl()); }
-void ScrollDown(Registers& regs) { ScrollWindow(false, regs.al(), regs.bh(), regs.ch(), regs.cl(), regs.dh(), regs.dl()); }
+void BiosVideo::ScrollUp(Registers& regs) { ScrollWindow(true, regs.al(), regs.bh(), regs.ch(), regs.cl(), regs.dh(), regs.dl()); }
+void BiosVideo::ScrollDown(Registers& regs) { ScrollWindow(false, regs.al(), regs.bh(), regs.ch(), regs.cl(), regs.dh(), regs.dl()); }

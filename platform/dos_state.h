@@ -48,7 +48,7 @@ struct DosState {
 extern DosState Dos;
 
 // DOS error codes as AX carries them with the carry flag set.
-enum DosError : Word {
+enum DosErrorCode : Word {
   ErrorInvalidFunction = 1,
   ErrorFileNotFound = 2,
   ErrorPathNotFound = 3,

@@ -40,14 +40,14 @@ struct MachineConfig {
   std::vector<DriveConfig> drives = {DriveConfig{}};
   char currentDrive = 'C';
   EmsConfig ems;
-  // The command-line arguments of the viewer (without the program name).
+  // The command-line arguments of the program (without its name).
   std::vector<std::string> arguments;
-  // The environment of the viewer, NAME=value, PATH already in DOS form.
+  // The environment of the program, NAME=value, PATH already in DOS form.
   std::vector<std::string> environment;
   // Paragraphs a child program needs to load; less free memory gives DOS error 8.
   Word childParagraphs = 0x1000;
   // A child that leaves a memory block of its own directly above the one it was
-  // given, so that the viewer cannot grow back.
+  // given, so that the program that ran it cannot grow its block back.
   bool childStaysResident = false;
 };
 

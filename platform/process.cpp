@@ -1,5 +1,5 @@
-// The viewer's process as DOS would have loaded it: an environment block, then
-// one memory block holding the prefix, the resident part, the static blocks,
+// The program's process as DOS would have loaded it: an environment block, then
+// one memory block holding the prefix, the code placed first, the static blocks,
 // the initialised data and the extra paragraphs (data, stack, heap).
 #include "platform/process.h"
 
@@ -16,11 +16,10 @@
 
 namespace {
 
-constexpr Word ResidentParagraphs = ResidentBytes / 16;
 constexpr std::size_t EnvironmentLimit = 32768;
 
-std::string ProgramName;
 Word Prefix = 0;
+Word LeadingBytes = 0;
 Word ImageParagraphs = 0;
 Word DataSegment = 0;
 Word DataUsed = 0;
@@ -33,8 +32,8 @@ bool IsPath(const std::string& entry) { return entry.rfind("PATH=", 0) == 0; }
 // there is of it when the list is empty), the word 0001 and the program's name,
 // in at most 32 KiB as DOS keeps it: PATH first and always, then each further
 // variable that still fits, a longer one left out whole.
-std::vector<Byte> EnvironmentBlock(const MachineConfig& config) {
-  std::string name = ProgramName.empty() ? std::string(1, Dos.currentDrive) + ":\\VIEWER.EXE" : ProgramName;
+std::vector<Byte> EnvironmentBlock(const MachineConfig& config, std::string_view fileName) {
+  std::string name = std::string(1, Dos.currentDrive) + ":\\" + std::string(fileName);
   std::size_t tail = 1 + 2 + name.size() + 1;
   if (tail > EnvironmentLimit) throw std::length_error("the program's name does not fit into the DOS environment");
   std::size_t room = EnvironmentLimit - tail;
@@ -61,12 +60,23 @@ std::vector<Byte> EnvironmentBlock(const MachineConfig& config) {
   return bytes;
 }
 
+void ThrowNoMemory() { throw std::runtime_error("not enough conventional memory for the program"); }
+
 Word AllocateOrThrow(Word paragraphs) {
   Word segment = 0, largest = 0;
-  if (AllocateBlock(paragraphs, DosOwner, segment, largest) != 0) {
-    throw std::runtime_error("not enough conventional memory for the program");
-  }
+  if (AllocateBlock(paragraphs, DosOwner, segment, largest) != 0) ThrowNoMemory();
   return segment;
+}
+
+// The image with its maximum extra allocation, else all there is when that
+// still holds the minimum; gives the block's size.
+Word AllocateImageBlock(Word imageParagraphs, const LoadImage& image, Word& segment) {
+  Word wanted = Word(std::min<LongWord>(0xFFFF, LongWord(imageParagraphs) + image.maxExtraParagraphs));
+  Word largest = 0;
+  if (AllocateBlock(wanted, DosOwner, segment, largest) == 0) return wanted;
+  if (LongWord(largest) < LongWord(imageParagraphs) + image.minExtraParagraphs) ThrowNoMemory();
+  if (AllocateBlock(largest, DosOwner, segment, largest) != 0) ThrowNoMemory();
+  return largest;
 }
 
 std::string CommandTail(const std::vector<std::string>& arguments) {
@@ -91,19 +101,20 @@ void ParseTailIntoFcbs(Word psp) {
 
 }  // namespace
 
-void SetProgramName(std::string_view dosPath) { ProgramName = std::string(dosPath); }
-
-void CreateProcess(std::span<const StaticBlock> blocks) {
+void CreateProcess(const LoadImage& image) {
   const MachineConfig& config = CurrentMachineConfig();
-  std::vector<Byte> environment = EnvironmentBlock(config);
+  std::vector<Byte> environment = EnvironmentBlock(config, image.fileName);
   Word environmentSegment = AllocateOrThrow(ParagraphsFor(environment.size()));
   std::copy(environment.begin(), environment.end(), HostAddress(Ptr(environmentSegment, 0)));
 
+  LeadingBytes = image.leadingBytes;
+  Word leadingParagraphs = ParagraphsFor(LeadingBytes);
   Word blockParagraphs = 0;
-  for (const StaticBlock& block : blocks) blockParagraphs = Word(blockParagraphs + ParagraphsFor(block.bytes.size()));
-  ImageParagraphs = Word(ResidentParagraphs + blockParagraphs + InitialisedDataParagraphs);
-  Word size = Word(ImageParagraphs + ExtraParagraphs);
-  Prefix = AllocateOrThrow(size);
+  for (const StaticBlock& block : image.blocks) {
+    blockParagraphs = Word(blockParagraphs + ParagraphsFor(block.bytes.size()));
+  }
+  ImageParagraphs = Word(leadingParagraphs + blockParagraphs + InitialisedDataParagraphs);
+  Word size = AllocateImageBlock(ImageParagraphs, image, Prefix);
   BlockHeader(Prefix)->owner = Prefix;
   BlockHeader(environmentSegment)->owner = Prefix;
 
@@ -112,8 +123,8 @@ void CreateProcess(std::span<const StaticBlock> blocks) {
   Dos.dta = Ptr(Prefix, 0x80);
   ParseTailIntoFcbs(Prefix);
 
-  Word segment = Word(Prefix + ResidentParagraphs);
-  for (const StaticBlock& block : blocks) {
+  Word segment = Word(Prefix + leadingParagraphs);
+  for (const StaticBlock& block : image.blocks) {
     std::copy(block.bytes.begin(), block.bytes.end(), HostAddress(Ptr(segment, 0)));
     *block.where = Ptr(segment, 0);
     segment = Word(segment + ParagraphsFor(block.bytes.size()));
@@ -128,8 +139,7 @@ void CreateProcess(std::span<const StaticBlock> blocks) {
 
 Word PrefixSegment() { return Prefix; }
 Word LoadImageParagraphs() { return ImageParagraphs; }
-FarPtr ResidentDataArea() { return Ptr(Prefix, ResidentDataOffset); }
-FarPtr SwapRegionStart() { return Ptr(Prefix, ResidentBytes); }
+FarPtr LeadingPartEnd() { return Ptr(Prefix, LeadingBytes); }
 
 FarPtr ReserveData(Word bytes) {
   Word rounded = Word((bytes + 1) & ~1);

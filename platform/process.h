@@ -1,13 +1,13 @@
 #pragma once
-// The viewer as a DOS process: its program segment prefix, its one memory block
+// A program as a DOS process: its program segment prefix, its one memory block
 // and the load image inside it, and the end of the process.
 //
-// The block, from its start: the program segment prefix (256 bytes); the resident
-// part up to ResidentBytes from the start of the prefix (the main block and the
-// start of the swap unit, whose resident data lies in it); then the static blocks
-// of the image in the order they were placed (the embedded content); the
-// program's initialised data; and, in the 1,201 paragraphs the executable asks
-// for beyond its image, the uninitialised data, the stack and the heap.
+// The block, from its start: the program segment prefix (256 bytes) and the
+// code the build places first, up to the image's leadingBytes from the start of
+// the prefix; then, from the next paragraph, the run time's code and the static
+// blocks of the image in the order they were placed; the program's initialised
+// data; and, in the extra paragraphs the executable asks for beyond its image,
+// the uninitialised data, the stack and the heap.
 #include <cstddef>
 #include <span>
 #include <string>
@@ -16,9 +16,6 @@
 
 #include "platform/types.h"
 
-constexpr Word ResidentBytes = 2160;          // 135 paragraphs
-constexpr Word ExtraParagraphs = 1201;         // asked for beyond the load image
-constexpr Word ResidentDataOffset = 0x0400;    // where the swap unit's resident data lies in the prefix's segment
 constexpr Word InitialisedDataParagraphs = 0x100;  // the program's initialised data, 4 KiB
 constexpr Word UninitialisedDataParagraphs = 0x40; // the first part of the extra paragraphs
 constexpr Word StackParagraphs = 0x100;            // 4 KiB of stack below the heap
@@ -29,22 +26,30 @@ struct StaticBlock {
   FarPtr* where;  // receives the block's address (offset 0 of its own segment)
 };
 
-// Creates the viewer's process on a freshly reset machine: environment block,
-// program segment prefix with the command tail built from the configuration's
-// arguments, the memory
-// block of the load image (the static blocks placed after the resident part)
-// plus ExtraParagraphs, the run time's data, stack and heap. Then the run time
-// takes over its interrupt vectors.
-void CreateProcess(std::span<const StaticBlock> blocks);
+// What the executable tells DOS of its load image. The defaults make a small
+// program that has no code of its own before the run time's.
+struct LoadImage {
+  Word leadingBytes = 256;  // from the start of the prefix to the end of the code placed first
+  // The extra allocation of the executable's header: DOS gives the maximum when
+  // that much is free, else the largest free block when it holds the minimum.
+  Word minExtraParagraphs = 0x1000;
+  Word maxExtraParagraphs = 0x1000;
+  std::span<const StaticBlock> blocks;
+  // Stored behind the environment block (the run time's ParamStr(0)) as a file
+  // in the root of the current drive.
+  std::string_view fileName = "PROGRAM.EXE";
+};
 
-// The program's own name in DOS form, stored behind the environment block
-// (the run time's ParamStr(0)); by default VIEWER.EXE in the root of the current drive.
-void SetProgramName(std::string_view dosPath);
+// Creates the program's process on a freshly reset machine: environment block,
+// program segment prefix with the command tail built from the configuration's
+// arguments, the memory block of the load image plus its extra paragraphs, the
+// run time's data, stack and heap. Then the run time takes over its interrupt
+// vectors.
+void CreateProcess(const LoadImage& image);
 
 Word PrefixSegment();                 // the program segment prefix
-Word LoadImageParagraphs();           // the load image: prefix, resident part, static blocks, data
-FarPtr ResidentDataArea();            // PSP:ResidentDataOffset, room up to the swap region
-FarPtr SwapRegionStart();             // PSP:ResidentBytes, the first byte after the resident part
+Word LoadImageParagraphs();           // the load image: leading part, static blocks, data
+FarPtr LeadingPartEnd();              // PSP:leadingBytes, the first byte after the code placed first
 // Bytes of the program's own data in emulated memory (module-level variables that
 // DOS must reach through DS:DX). Taken from the initialised data area.
 FarPtr ReserveData(Word bytes);

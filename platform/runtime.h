@@ -28,7 +28,7 @@ extern Integer ExitCode;
 // after the exit procedures; the exit code is N.
 [[noreturn]] void RunError(Byte code);
 
-// --- The heap (inside the viewer's memory block) ---------------------------
+// --- The heap (inside the program's memory block) ---------------------------
 // Exhausted heap: run-time error 203.
 void GetMem(FarPtr& p, Word size);
 void FreeMem(FarPtr p, Word size);

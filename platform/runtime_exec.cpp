@@ -14,7 +14,7 @@ constexpr std::size_t TailLimit = 126;
 
 // The parameter block of function 4B00h.
 struct ExecParameters {
-  LeWord environment;  // 0: the child gets a copy of the viewer's environment
+  LeWord environment;  // 0: the child gets a copy of the program's environment
   LeFarPtr tail, fcb1, fcb2;
 };
 static_assert(sizeof(ExecParameters) == ExecBlockBytes);

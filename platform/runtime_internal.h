@@ -7,8 +7,8 @@
 
 #include "platform/types.h"
 
-// The run time's code lies at the start of the swap region (the first paragraph
-// above the resident part). Its handlers are registered at these offsets, so an
+// The run time's code lies in the first paragraph after the code the build
+// places first (the image's leading part). Its handlers are registered at these offsets, so an
 // exchange of the vectors really takes them out of the vector table; the same
 // offsets name the routine that reports a run-time error.
 enum class RunTimeRoutine : Word {

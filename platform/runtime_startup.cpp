@@ -39,7 +39,7 @@ void OpenStandardFile(TextFile& f, Word handle, TextFile::Mode mode) {
 RunTimeData RunTimeArea;
 
 FarPtr RunTimeCodeAddress(RunTimeRoutine routine) {
-  FarPtr start = Normalized(SwapRegionStart());
+  FarPtr start = Normalized(LeadingPartEnd());
   return Ptr(Word(start.segment + (start.offset ? 1 : 0)), Word(routine));
 }
 

@@ -1,6 +1,7 @@
 // The program's entry point: the run time and every unit started in a fixed
 // order, the swap operations bound, then the viewer.
 #include "exec/launcher.h"
+#include "exec/resident_data.h"
 #include "exec/swap_space.h"
 #include "exec/swapped_exec.h"
 #include "platform/console.h"
@@ -15,6 +16,11 @@
 
 namespace {
 
+// The executable's header asks for exactly this much beyond its load image, as
+// minimum and maximum alike, so that the block has a fixed size and the rest of
+// memory stays free for a program run without swapping.
+constexpr Word ExtraParagraphs = 1201;
+
 // The run time's start-up: the process with the embedded content in its image.
 void StartProcess() {
   const StaticBlock blocks[] = {
@@ -22,10 +28,18 @@ void StartProcess() {
       {Embedded->textBank1, &TextBank1Address},
       {Embedded->textBank2, &TextBank2Address},
   };
-  CreateProcess(blocks);
+  CreateProcess(ViewerLoadImage(blocks));
 }
 
 }  // namespace
+
+LoadImage ViewerLoadImage(std::span<const StaticBlock> blocks) {
+  return LoadImage{.leadingBytes = ResidentBytes,
+                   .minExtraParagraphs = ExtraParagraphs,
+                   .maxExtraParagraphs = ExtraParagraphs,
+                   .blocks = blocks,
+                   .fileName = "VIEWER.EXE"};
+}
 
 void StartUnits() {
   ConsoleInit();

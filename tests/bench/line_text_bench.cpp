@@ -9,6 +9,7 @@
 #include "platform/machine.h"
 #include "platform/process.h"
 #include "store/line_access.h"
+#include "viewer/start_up.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void PlaceModule() {
   ResetMachine(MachineConfig());
   const StaticBlock blocks[] = {
       {module.index, &IndexRecordAddress}, {module.bank1, &TextBank1Address}, {module.bank2, &TextBank2Address}};
-  CreateProcess(blocks);
+  CreateProcess(ViewerLoadImage(blocks));
   IndexPtr = IndexRecordAddress;
   BankPtr = TextBank1Address;
   TotalLines = Index().LineTable[0];

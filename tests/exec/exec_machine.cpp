@@ -6,6 +6,7 @@
 #include "platform/memory.h"
 #include "platform/process.h"
 #include "tests/support/scratch_folder.h"
+#include "viewer/start_up.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void ExecMachine::Start() {
   ResetMachine(config);
   static const std::vector<Byte> image = ImageBytes();
   const StaticBlock blocks[] = {{image, &ImageAddress}};
-  CreateProcess(blocks);
+  CreateProcess(ViewerLoadImage(blocks));
   SwapUnitInit();
   ExecHook = ExecWithSwap;
   PrepareSwapHook = PrepareSwapSpace;

@@ -1,6 +1,7 @@
 // Swap space: EMS pages or a hidden swap file for the region, released again.
 #include <filesystem>
 
+#include "exec/resident_data.h"
 #include "exec/swap_routines.h"
 #include "exec/swap_space.h"
 #include "exec_machine.h"

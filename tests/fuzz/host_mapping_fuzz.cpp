@@ -182,7 +182,7 @@ void CheckEnvironment(const std::vector<std::string>& pieces) {
   MachineConfig config;
   config.drives = {DriveConfig{'C', Area("env").string(), true, "\\", {}}};
   config.environment = EnvironmentOf(pieces);
-  std::string name = "C:\\VIEWER.EXE";
+  std::string name = "C:\\PROGRAM.EXE";
   std::size_t room = EnvironmentLimit - (4 + name.size());
   auto path = std::find_if(config.environment.begin(), config.environment.end(), IsPath);
   StartMachine(config);

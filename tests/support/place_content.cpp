@@ -2,6 +2,7 @@
 
 #include "platform/process.h"
 #include "store/line_access.h"
+#include "viewer/start_up.h"
 
 void PlaceContentForTest(const EmbeddedContent& content) {
   const StaticBlock blocks[] = {
@@ -9,7 +10,7 @@ void PlaceContentForTest(const EmbeddedContent& content) {
       {content.textBank1, &TextBank1Address},
       {content.textBank2, &TextBank2Address},
   };
-  CreateProcess(blocks);
+  CreateProcess(ViewerLoadImage(blocks));
   IndexPtr = IndexRecordAddress;
   BankPtr = TextBank1Address;
   TotalLines = Index().LineTable[0];

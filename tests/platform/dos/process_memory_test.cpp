@@ -1,4 +1,4 @@
-// The viewer's process as CreateProcess lays it out, and DOS's memory functions
+// A process as CreateProcess lays it out, and DOS's memory functions
 // on its memory control blocks.
 #include <array>
 
@@ -28,7 +28,7 @@ struct ProcessTest : DosTest {
     for (std::size_t i = 0; i < content.size(); ++i) content[i] = Byte(i + 1);
     table.fill(0xEE);
     StaticBlock blocks[] = {{content, &contentAt}, {table, &tableAt}};
-    CreateProcess(blocks);
+    CreateProcess({.leadingBytes = 2160, .minExtraParagraphs = 1201, .maxExtraParagraphs = 1201, .blocks = blocks});
   }
   Word Psp() const { return PrefixSegment(); }
   Registers Resize(Word segment, Word paragraphs) {
@@ -43,7 +43,7 @@ struct ProcessTest : DosTest {
 TEST_F(ProcessTest, BlockIsTheImagePlusTheExtraParagraphs) {
   Mcb block = McbAt(Word(Psp() - 1));
   EXPECT_EQ(block.owner, Psp());
-  // prefix and resident code: 135 paragraphs; the blocks 7 and 2, the data area
+  // prefix and leading code: 135 paragraphs; the blocks 7 and 2, the data area
   EXPECT_EQ(LoadImageParagraphs(), 135 + 7 + 2 + InitialisedDataParagraphs);
   EXPECT_EQ(block.size, LoadImageParagraphs() + 1201);
   Mcb rest = McbAt(Word(Psp() + block.size));
@@ -52,12 +52,29 @@ TEST_F(ProcessTest, BlockIsTheImagePlusTheExtraParagraphs) {
   EXPECT_EQ(Psp() + block.size + 1 + rest.size, 0xA000);  // one free block to the top
 }
 
-TEST_F(ProcessTest, StaticBlocksStartOnTheirOwnSegmentsAfterTheResidentPart) {
+// More extra paragraphs than are free: DOS gives all there is while that holds
+// the minimum, else the program does not load.
+TEST_F(DosTest, ExtraAllocationBetweenMinimumAndMaximumTakesAllThatIsFree) {
+  LoadImage image;
+  image.minExtraParagraphs = 0x100;
+  image.maxExtraParagraphs = 0xF000;
+  Reset();
+  CreateProcess(image);
+  Mcb block = McbAt(Word(PrefixSegment() - 1));
+  EXPECT_EQ(block.kind, 'Z');
+  EXPECT_EQ(PrefixSegment() + block.size, 0xA000);
+
+  image.minExtraParagraphs = 0xF000;
+  Reset();
+  EXPECT_THROW(CreateProcess(image), std::runtime_error);
+}
+
+TEST_F(ProcessTest, StaticBlocksStartOnTheirOwnSegmentsAfterTheLeadingPart) {
   EXPECT_EQ(contentAt, Ptr(Word(Psp() + 135), 0));
   EXPECT_EQ(tableAt, Ptr(Word(Psp() + 135 + 7), 0));
   EXPECT_EQ(PeekByte(Offset(contentAt, 99)), 100);
   EXPECT_EQ(PeekByte(tableAt), 0xEE);
-  EXPECT_EQ(SwapRegionStart(), Ptr(Psp(), 2160));
+  EXPECT_EQ(LeadingPartEnd(), Ptr(Psp(), 2160));
   FarPtr data = ReserveData(9);  // the data area follows the blocks; the run time took its part
   EXPECT_EQ(data.segment, Psp() + 135 + 9);
   EXPECT_EQ(ReserveData(4), Offset(data, 10));

@@ -50,9 +50,9 @@ TEST_F(CommandLineTest, EnvironmentBlockInTheDosForm) {
     std::string block;
   };
   const std::vector<Case> cases = {
-      {{}, "\0\x01\0D:\\VIEWER.EXE\0"s},
-      {{"A=1"}, "A=1\0\0\x01\0D:\\VIEWER.EXE\0"s},
-      {{"PATH=C:\\BIN", "EMPTY=", "Z=x y"}, "PATH=C:\\BIN\0EMPTY=\0Z=x y\0\0\x01\0D:\\VIEWER.EXE\0"s},
+      {{}, "\0\x01\0D:\\PROGRAM.EXE\0"s},
+      {{"A=1"}, "A=1\0\0\x01\0D:\\PROGRAM.EXE\0"s},
+      {{"PATH=C:\\BIN", "EMPTY=", "Z=x y"}, "PATH=C:\\BIN\0EMPTY=\0Z=x y\0\0\x01\0D:\\PROGRAM.EXE\0"s},
   };
   for (const Case& c : cases) {
     MachineConfig config;
@@ -61,7 +61,7 @@ TEST_F(CommandLineTest, EnvironmentBlockInTheDosForm) {
     FarPtr block = Ptr(PeekWord(Ptr(PrefixSegment(), 0x2C)), 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(HostAddress(block)), c.block.size()), c.block)
         << c.environment.size() << " variables";
-    EXPECT_EQ(ParamStr(0).Str(), "D:\\VIEWER.EXE") << c.environment.size() << " variables";
+    EXPECT_EQ(ParamStr(0).Str(), "D:\\PROGRAM.EXE") << c.environment.size() << " variables";
     for (const std::string& entry : c.environment) {
       std::size_t equals = entry.find('=');
       EXPECT_EQ(GetEnv(entry.substr(0, equals)).Str(), entry.substr(equals + 1)) << entry;
@@ -107,7 +107,7 @@ TEST_F(CommandLineTest, EnvironmentBlockKeepsToItsThirtyTwoKilobytes) {
     EXPECT_EQ(GetEnv("PATH").Str(), "C:\\BIN");
     EXPECT_EQ(GetEnv("SMALL").Str(), "kept");
     EXPECT_EQ(GetEnv("LATE").Str(), "also kept");
-    EXPECT_EQ(ParamStr(0).Str(), "D:\\VIEWER.EXE");
+    EXPECT_EQ(ParamStr(0).Str(), "D:\\PROGRAM.EXE");
     std::size_t kept = 0;
     for (std::size_t i = 0; i < c.before.size(); ++i) kept += !GetEnv("BIG" + std::to_string(i)).Empty();
     EXPECT_EQ(kept, c.bigKept);

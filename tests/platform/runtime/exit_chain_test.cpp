@@ -93,7 +93,7 @@ TEST_F(ExitChainTest, RunTimeErrorAddressLiesInsideTheProgramImage) {
   ASSERT_TRUE(std::regex_search(text, m, std::regex("Runtime error 7 at ([0-9A-F]{4}):([0-9A-F]{4})"))) << text;
   Word segment = Word(std::stoul(m[1], nullptr, 16) + PrefixSegment() + 0x10);
   Word offset = Word(std::stoul(m[2], nullptr, 16));
-  EXPECT_GE(Linear(Ptr(segment, offset)), Linear(SwapRegionStart()));
+  EXPECT_GE(Linear(Ptr(segment, offset)), Linear(LeadingPartEnd()));
   EXPECT_LT(Linear(Ptr(segment, offset)), Linear(HeapPtr()));
 }
 
@@ -124,7 +124,7 @@ TEST_F(ExitChainTest, CtrlBreakEmptiesTheKeyboardBuffer) {
   EXPECT_TRUE(KeyboardBufferEmpty());
 }
 
-// The handlers lie in the swap region: exchanged out, they must be gone from
+// The handlers lie after the code placed first: exchanged out, they must be gone from
 // the vector table, and a second exchange brings them back.
 TEST_F(ExitChainTest, SwapVectorsTakesTheHandlersOutAndBack) {
   ResetMachine(MachineConfig());
@@ -132,7 +132,7 @@ TEST_F(ExitChainTest, SwapVectorsTakesTheHandlersOutAndBack) {
   Start();
   FarPtr own23 = GetIntVec(0x23);
   EXPECT_NE(own23, original23);
-  EXPECT_GE(Linear(own23), Linear(SwapRegionStart()));
+  EXPECT_GE(Linear(own23), Linear(LeadingPartEnd()));
 
   SwapVectors();
   EXPECT_EQ(GetIntVec(0x23), original23);
