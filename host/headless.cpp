@@ -2,11 +2,12 @@
 
 #include <memory>
 
+#include "host/file_printer.h"
 #include "host/headless_console.h"
 #include "host/host_clocks.h"
 #include "host/posix_files.h"
+#include "host/printer_status.h"
 #include "host/pty_processes.h"
-#include "host/test_printers.h"
 #include "platform/host.h"
 #include "platform/memory.h"
 

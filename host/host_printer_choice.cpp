@@ -5,7 +5,7 @@
 #include "host/host_clocks.h"
 #include "host/printer_device.h"
 #include "host/printer_queue.h"
-#include "host/test_printers.h"
+#include "host/printer_status.h"
 
 namespace {
 std::unique_ptr<HostPrinter> chosen;

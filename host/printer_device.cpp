@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/test_printers.h"
+#include "host/printer_status.h"
 
 namespace {
 constexpr const char* PrinterDevices[] = {"/dev/usb/lp0", "/dev/lp0"};

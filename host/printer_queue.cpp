@@ -1,7 +1,7 @@
 #include "host/printer_queue.h"
 
+#include "host/printer_status.h"
 #include "host/terminal_signals.h"
-#include "host/test_printers.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "host/test_printers.h"
+#include "host/file_printer.h"
 
 #include <fcntl.h>
+
+#include "host/printer_status.h"
 
 FilePrinter::FilePrinter(const std::string& path)
     : FdPrinter(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {}
