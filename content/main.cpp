@@ -1,5 +1,5 @@
 // The deliverable's entry point: the embedded module, then the program in the terminal.
-#include "host/terminal_runner.h"
+#include "host/terminal/terminal_runner.h"
 #include "store/embedded.h"
 #include "viewer/start_up.h"
 

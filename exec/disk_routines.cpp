@@ -1,6 +1,6 @@
 // The current drive and its free space, straight from DOS.
 #include "exec/swap_routines.h"
-#include "platform/interrupts.h"
+#include "platform/machine/interrupts.h"
 
 char CurrentDriveLetter() {
   Registers regs;

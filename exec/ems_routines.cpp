@@ -2,7 +2,7 @@
 // reached through interrupt 67h, where status 0 in AH means success.
 #include "exec/resident_data.h"
 #include "exec/swap_routines.h"
-#include "platform/interrupts.h"
+#include "platform/machine/interrupts.h"
 
 namespace {
 

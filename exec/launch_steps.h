@@ -1,6 +1,6 @@
 #pragma once
 // The steps of a launch that choose where the swap file goes.
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 
 // Drive letter, ":" and "\" of the current drive when it is a fixed disk, else
 // of C: when that is one, else of the current drive. Leaves the current drive

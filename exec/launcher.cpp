@@ -4,9 +4,9 @@
 
 #include "exec/launch_steps.h"
 #include "exec/swapped_exec.h"
-#include "platform/memory.h"
-#include "platform/process.h"
-#include "platform/runtime.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
+#include "platform/runtime/runtime.h"
 
 Word RunResult = 0;
 PrepareSwapProcedure PrepareSwapHook = nullptr;

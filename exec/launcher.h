@@ -1,7 +1,7 @@
 #pragma once
 // The program launcher and the swap hooks through which it reaches the swap unit.
-#include "platform/short_string.h"
-#include "platform/types.h"
+#include "platform/machine/short_string.h"
+#include "platform/machine/types.h"
 
 extern Word RunResult;
 

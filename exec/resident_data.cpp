@@ -3,8 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/memory.h"
-#include "platform/process.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
 
 static_assert(ResidentDataOffset + sizeof(ResidentSwapDataRecord) <= ResidentBytes,
               "the resident data must end inside the resident part");

@@ -3,7 +3,7 @@
 // ExecWithSwap while a child runs, laid out byte for byte in the resident part.
 #include <cstddef>
 
-#include "platform/types.h"
+#include "platform/machine/types.h"
 
 // The parameter block of DOS load and execute (function 4B00h).
 struct ExecParamBlockRecord {

@@ -1,8 +1,8 @@
 #include "exec/launch_steps.h"
 #include "exec/launcher.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
-#include "platform/runtime.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
+#include "platform/runtime/runtime.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "exec/swap_routines.h"
 #include "exec/swap_space.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // file never replaces a file; the launch then runs without swapping.
 #include "exec/launch_steps.h"
 #include "exec/launcher.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 ShortString<11> SwapNameTemplate("zqswap1.$$$");
 

@@ -2,7 +2,7 @@
 // The small DOS and EMS routines of the swap unit.
 #include <cstdint>
 
-#include "platform/types.h"
+#include "platform/machine/types.h"
 
 bool CreateSwapFile();
 void DeleteSwapFile();

@@ -5,8 +5,8 @@
 
 #include "exec/resident_data.h"
 #include "exec/swap_routines.h"
-#include "platform/memory.h"
-#include "platform/process.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
 
 Byte UseEms = 1;
 LongInt SwapBytes = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Swap space in expanded memory or in a hidden swap file.
-#include "platform/runtime.h"
-#include "platform/short_string.h"
-#include "platform/types.h"
+#include "platform/runtime/runtime.h"
+#include "platform/machine/short_string.h"
+#include "platform/machine/types.h"
 
 extern Byte UseEms;
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "exec/resident_data.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
-#include "platform/process.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "exec/resident_data.h"
 #include "exec/swap_space.h"
 #include "exec/swap_transfer.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
-#include "platform/process.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
 
 FarPtr StackInUse;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Running a program with the viewer swapped out.
-#include "platform/short_string.h"
-#include "platform/types.h"
+#include "platform/machine/short_string.h"
+#include "platform/machine/types.h"
 
 // Path and CmdLine lie in the PC's memory (the launcher's frame on the viewer's
 // stack): they are part of the swap region like the rest of the viewer.

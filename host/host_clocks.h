@@ -3,7 +3,7 @@
 // and a virtual clock for tests that advances only when the program sleeps.
 #include <cstdint>
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 struct MonotonicClock : HostClock {
   std::uint64_t MonotonicNanoseconds() override;

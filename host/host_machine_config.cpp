@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/drive_paths.h"
+#include "platform/dos/drive_paths.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 // The folder the program was started in, or why there is none.
 struct StartFolder {

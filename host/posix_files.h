@@ -1,6 +1,6 @@
 #pragma once
 // The host's files and folders for the emulated DOS, over POSIX calls.
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 struct PosixFiles : HostFiles {
   int Open(const std::string& path, Access access) override;

@@ -12,8 +12,8 @@
 #include <csignal>
 
 #include "host/fd_transfers.h"
-#include "host/teletype_filter.h"
-#include "platform/machine.h"
+#include "host/terminal/teletype_filter.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

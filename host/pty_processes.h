@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 struct PtyProcesses : HostProcesses {
   static constexpr int NoUserInput = -1;

@@ -1,6 +1,6 @@
 #include "screen/adapter_probes.h"
 
-#include "platform/interrupts.h"
+#include "platform/machine/interrupts.h"
 
 bool ProbeVideoStateBuffer() {
   Registers r;

@@ -1,7 +1,7 @@
 #include "screen/blink.h"
 
-#include "platform/interrupts.h"
-#include "platform/ports.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/ports.h"
 
 namespace {
 

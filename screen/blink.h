@@ -1,6 +1,6 @@
 #pragma once
 // The blink switch: what attribute bit 7 means on a colour screen.
-#include "platform/types.h"
+#include "platform/machine/types.h"
 
 using AdapterKind = Byte;
 

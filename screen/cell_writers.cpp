@@ -1,7 +1,7 @@
 // The three cell writers. They never clip: past column 80 the next row follows,
 // past the last row the video memory beyond the visible screen.
-#include "platform/interrupts.h"
-#include "platform/memory.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
 #include "screen/video.h"
 #include "screen/video_access.h"
 

@@ -1,8 +1,8 @@
 #include "screen/cursor.h"
 
-#include "platform/console.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
+#include "platform/console/console.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
 #include "screen/video.h"
 
 Byte CursorTopLine = 6;

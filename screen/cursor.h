@@ -1,6 +1,6 @@
 #pragma once
 // Cursor position and shape.
-#include "platform/types.h"
+#include "platform/machine/types.h"
 
 extern Byte CursorTopLine;
 

@@ -1,8 +1,8 @@
 // Key reading, upper-casing and the input unit's start-up.
 #include "screen/input.h"
 
-#include "platform/console.h"
-#include "platform/interrupts.h"
+#include "platform/console/console.h"
+#include "platform/machine/interrupts.h"
 #include "screen/adapter_probes.h"
 #include "screen/video.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Key input and the line editor.
-#include "platform/short_string.h"
-#include "platform/types.h"
+#include "platform/machine/short_string.h"
+#include "platform/machine/types.h"
 #include "screen/key_codes.h"
 
 extern Byte ExtendedKey;

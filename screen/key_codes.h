@@ -2,7 +2,7 @@
 // The KeyCode values the program tells apart. The same byte can mean a
 // character or a scan code (47h is G or Home), so each set goes with its
 // ExtendedKey.
-#include "platform/types.h"
+#include "platform/machine/types.h"
 
 using KeyCode = Byte;
 

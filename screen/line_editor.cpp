@@ -1,5 +1,5 @@
 // The one-line editor of the prompts.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/input.h"
 #include "screen/strings.h"
 

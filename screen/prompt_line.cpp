@@ -1,5 +1,5 @@
 // A prompt with a coloured input field behind it, edited by EditLine.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/input.h"
 #include "screen/strings.h"
 

@@ -1,5 +1,5 @@
 // Screen rectangles copied into buffers and back, fills and single-cell reads.
-#include "platform/memory.h"
+#include "platform/machine/memory.h"
 #include "screen/shapes.h"
 #include "screen/video_access.h"
 #include "screen/windows.h"

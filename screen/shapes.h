@@ -1,7 +1,7 @@
 #pragma once
 // Rectangles, frames and centred text.
-#include "platform/short_string.h"
-#include "platform/types.h"
+#include "platform/machine/short_string.h"
+#include "platform/machine/types.h"
 
 using FrameStyle = Integer;
 

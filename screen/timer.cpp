@@ -2,9 +2,9 @@
 // exit procedure that gives the channel back its square wave.
 #include "screen/timer.h"
 
-#include "platform/interrupts.h"
-#include "platform/memory.h"
-#include "platform/ports.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
+#include "platform/machine/ports.h"
 
 ExitProcedure TimerExitSave = nullptr;
 LongInt TimerOverhead = 32767;

@@ -1,7 +1,7 @@
 #pragma once
 // The timer chip: channel 0 in rate-generator mode, timestamps, and its reset at exit.
-#include "platform/runtime.h"
-#include "platform/types.h"
+#include "platform/runtime/runtime.h"
+#include "platform/machine/types.h"
 
 extern ExitProcedure TimerExitSave;
 extern LongInt TimerOverhead;

@@ -1,7 +1,7 @@
 #include "screen/video.h"
 
-#include "platform/interrupts.h"
-#include "platform/memory.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
 #include "screen/adapter_probes.h"
 
 Word VideoSeg = ColourVideoSegment;

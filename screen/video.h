@@ -1,7 +1,7 @@
 #pragma once
 // Video detection and the direct cell writers.
-#include "platform/short_string.h"
-#include "platform/types.h"
+#include "platform/machine/short_string.h"
+#include "platform/machine/types.h"
 
 using CellAttr = Byte;
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/interrupts.h"
-#include "platform/ports.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/ports.h"
 #include "screen/video.h"
 
 namespace {

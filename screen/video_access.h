@@ -2,7 +2,7 @@
 // Word and byte access to text video memory, one cell per retrace wait while
 // SnowCheck is set, in one pass otherwise. Shared by the cell writers and the
 // save areas.
-#include "platform/types.h"
+#include "platform/machine/types.h"
 
 // Waits for a retrace with interrupts disabled; the caller makes its one access
 // and then enables interrupts again.

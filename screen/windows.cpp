@@ -1,8 +1,8 @@
 // The stack of pop-up windows: each keeps the cells it covers and the cursor.
 #include "screen/windows.h"
 
-#include "platform/memory.h"
-#include "platform/runtime.h"
+#include "platform/machine/memory.h"
+#include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 
 FarPtr WindowStack[256];

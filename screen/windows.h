@@ -1,6 +1,6 @@
 #pragma once
 // Screen save areas and pop-up windows.
-#include "platform/types.h"
+#include "platform/machine/types.h"
 #include "screen/shapes.h"
 #include "screen/video.h"
 

@@ -3,8 +3,8 @@
 // text-code table, laid out byte for byte as the executable carries them.
 #include <cstddef>
 
-#include "platform/short_string.h"
-#include "platform/types.h"
+#include "platform/machine/short_string.h"
+#include "platform/machine/types.h"
 
 constexpr std::size_t TextBankSize = 0xFC00;  // 64,512 bytes
 constexpr int MaxLines = 16800;

@@ -3,7 +3,7 @@
 // blocks into the viewer's emulated memory (store/line_access.h has their addresses).
 #include <span>
 
-#include "platform/types.h"
+#include "platform/machine/types.h"
 
 struct EmbeddedContent {
   std::span<const Byte> indexRecord;  // 36,946 bytes

@@ -1,7 +1,7 @@
 // Line access: which bank holds a line, and the plain text of a line.
 #include "store/line_access.h"
 
-#include "platform/memory.h"
+#include "platform/machine/memory.h"
 #include "store/line_expansion.h"
 
 FarPtr IndexPtr;

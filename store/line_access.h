@@ -1,8 +1,8 @@
 #pragma once
 // Line access: the record and bank pointers, the line count, the bank choice and
 // the expansion of a line into its plain text.
-#include "platform/short_string.h"
-#include "platform/types.h"
+#include "platform/machine/short_string.h"
+#include "platform/machine/types.h"
 #include "store/content_format.h"
 
 using LineNumber = Word;

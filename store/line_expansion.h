@@ -1,8 +1,8 @@
 #pragma once
 // The expansion of one line's bytes into its plain text, apart from the choice of
 // the line, so that it can also be run over a table of one's own.
-#include "platform/short_string.h"
-#include "platform/types.h"
+#include "platform/machine/short_string.h"
+#include "platform/machine/types.h"
 #include "store/content_format.h"
 
 // Appends the bytes from position up to the carriage return to text: a tab as 8

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/machine/types.h"
 #include "store/content_format.h"
 #include "store/embedded.h"
 

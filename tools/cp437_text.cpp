@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 
 std::optional<std::u32string> DecodeUtf8(std::string_view text) {
   std::u32string out;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/types.h"
+#include "platform/machine/types.h"
 
 // The code points of a UTF-8 text; empty when the text is not valid UTF-8.
 std::optional<std::u32string> DecodeUtf8(std::string_view text);

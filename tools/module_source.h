@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/machine/types.h"
 #include "store/content_format.h"
 
 using Bytes = std::vector<Byte>;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/machine/types.h"
 #include "store/content_format.h"
 
 #define RECORD_FIELD(field) offsetof(IndexRecord, field)

@@ -1,5 +1,5 @@
 // The starting colour scheme: the content's default, or the one argument.
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "store/line_access.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/start_up.h"

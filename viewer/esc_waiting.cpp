@@ -1,5 +1,5 @@
 // The test for Esc between the lines of a print job or a file being written.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/input.h"
 #include "viewer/printing.h"
 

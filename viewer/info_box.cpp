@@ -2,7 +2,7 @@
 // that gives the page back untouched when it closes.
 #include "viewer/info_box.h"
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/input.h"
 #include "screen/shapes.h"
 #include "screen/video.h"

@@ -1,5 +1,5 @@
 // The one-line text input on the bottom row.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/cursor.h"
 #include "screen/input.h"
 #include "viewer/colour_schemes.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The key loop, the scrolling commands and the quit prompt.
-#include "platform/types.h"
+#include "platform/machine/types.h"
 
 extern Byte CurrentKey;
 

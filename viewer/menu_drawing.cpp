@@ -1,6 +1,6 @@
 // The section menu's picture: frame, banner band, items and footer, drawn once
 // per opening.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/shapes.h"
 #include "screen/strings.h"
 #include "screen/video.h"

@@ -1,5 +1,5 @@
 // The section menu's run: layout, picture, then the keys until Enter, Esc or Q.
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 #include "screen/input.h"
 #include "store/line_access.h"

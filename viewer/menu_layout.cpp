@@ -1,6 +1,6 @@
 // Where the section menu puts its items: one, two or three columns by the
 // number of sections, centred on row 14.
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 #include "screen/video.h"
 #include "store/line_access.h"
 #include "viewer/section_menu.h"

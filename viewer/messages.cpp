@@ -1,5 +1,5 @@
 // The bottom-row message that waits for Esc, and the record of I/O failures.
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "screen/input.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/prompts.h"

@@ -1,5 +1,5 @@
 // The output-range question of the send-to-file and print commands.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/cursor.h"
 #include "screen/strings.h"
 #include "viewer/colour_schemes.h"

@@ -1,5 +1,5 @@
 // The question before an existing file is overwritten.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/cursor.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/prompts.h"

@@ -1,8 +1,8 @@
 // One character of a printed line: highlight codes become the printer's
 // sequences, box-drawing characters may become "-", "|" and "+", and "~" and
 // form feed break the page.
-#include "platform/printer_file.h"
-#include "platform/runtime.h"
+#include "platform/runtime/printer_file.h"
+#include "platform/runtime/runtime.h"
 #include "viewer/printing.h"
 #include "viewer/prompts.h"
 

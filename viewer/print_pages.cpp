@@ -1,7 +1,7 @@
 // The parts of a printed page: the banner on the bottom row, the header, the
 // page end and the change to the next page.
-#include "platform/printer_file.h"
-#include "platform/runtime.h"
+#include "platform/runtime/printer_file.h"
+#include "platform/runtime/runtime.h"
 #include "screen/video.h"
 #include "viewer/printing.h"
 #include "viewer/prompts.h"

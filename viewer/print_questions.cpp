@@ -1,7 +1,7 @@
 // The questions before a print job: the printer type, the range and the page
 // length.
-#include "platform/console.h"
-#include "platform/runtime.h"
+#include "platform/console/console.h"
+#include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/printing.h"

@@ -1,7 +1,7 @@
 // The printer's state, its control sequences and the ready test.
-#include "platform/interrupts.h"
-#include "platform/printer_file.h"
-#include "platform/runtime.h"
+#include "platform/machine/interrupts.h"
+#include "platform/runtime/printer_file.h"
+#include "platform/runtime/runtime.h"
 #include "viewer/printing.h"
 #include "viewer/prompts.h"
 

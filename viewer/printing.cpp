@@ -1,7 +1,7 @@
 // The print command: the questions, then numbered pages of the range.
-#include "platform/console.h"
-#include "platform/printer_file.h"
-#include "platform/runtime.h"
+#include "platform/console/console.h"
+#include "platform/runtime/printer_file.h"
+#include "platform/runtime/runtime.h"
 #include "screen/input.h"
 #include "screen/strings.h"
 #include "viewer/printing.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Printing on an HP PCL or an Epson printer.
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 #include "store/line_access.h"
 
 // Settings that live for the whole run.

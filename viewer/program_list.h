@@ -1,6 +1,6 @@
 #pragma once
 // The program list and running a program.
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 #include "store/line_access.h"
 
 enum class ProgramStep { Down, Up };

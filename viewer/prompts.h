@@ -2,7 +2,7 @@
 // Questions and messages on the bottom row.
 #include <initializer_list>
 
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 #include "screen/key_codes.h"
 #include "store/line_access.h"
 

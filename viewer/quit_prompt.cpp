@@ -1,6 +1,6 @@
 // The quit prompt, written over the start of the bottom row.
-#include "platform/console.h"
-#include "platform/runtime.h"
+#include "platform/console/console.h"
+#include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 #include "viewer/key_loop.h"
 #include "viewer/prompts.h"

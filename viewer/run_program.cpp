@@ -1,7 +1,7 @@
 // Running the program of a marker: the screen given back, the launch, the
 // outcome shown, and the screen set up again for the same page.
 #include "exec/launcher.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 #include "screen/input.h"
 #include "screen/shapes.h"

@@ -2,7 +2,7 @@
 // of a repeat, and what the scan's outcome shows.
 #include "viewer/search.h"
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/cursor.h"
 #include "screen/input.h"
 #include "viewer/colour_schemes.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Search and repeat search.
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 #include "screen/video.h"
 #include "store/line_access.h"
 

@@ -1,5 +1,5 @@
 // The message of a search that found nothing, shown for a moment.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/shapes.h"
 #include "viewer/search.h"
 #include "viewer/start_up.h"

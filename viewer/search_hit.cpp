@@ -1,7 +1,7 @@
 // A hit: the line on row 12 and the found text highlighted where the row shows it.
 #include <bitset>
 
-#include "platform/memory.h"
+#include "platform/machine/memory.h"
 #include "screen/windows.h"
 #include "store/line_access.h"
 #include "store/line_prefixes.h"

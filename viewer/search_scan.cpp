@@ -1,7 +1,7 @@
 // The scan of the search range, with its progress and its Esc every 80 lines.
 #include <cmath>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/input.h"
 #include "screen/strings.h"
 #include "viewer/colour_schemes.h"

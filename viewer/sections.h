@@ -1,6 +1,6 @@
 #pragma once
 // Section ranges and the preparation of the section titles.
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 #include "store/line_access.h"
 
 extern Byte SectionTitleWidth;

@@ -2,8 +2,8 @@
 // then the range's lines written to the file, with Esc erasing it.
 #include "viewer/send_to_file.h"
 
-#include "platform/console.h"
-#include "platform/runtime.h"
+#include "platform/console/console.h"
+#include "platform/runtime/runtime.h"
 #include "screen/input.h"
 #include "screen/strings.h"
 #include "screen/video.h"

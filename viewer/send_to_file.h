@@ -1,6 +1,6 @@
 #pragma once
 // Send to file.
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 #include "store/line_access.h"
 
 extern ShortString<80> LastSendFileName;

@@ -1,6 +1,6 @@
 // Small writers shared by the viewer's commands.
-#include "platform/console.h"
-#include "platform/runtime.h"
+#include "platform/console/console.h"
+#include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 #include "screen/strings.h"
 #include "viewer/colour_schemes.h"

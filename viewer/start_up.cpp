@@ -2,7 +2,7 @@
 // giving back of the screen.
 #include "viewer/start_up.h"
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/cursor.h"
 #include "screen/strings.h"
 #include "screen/windows.h"

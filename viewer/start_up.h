@@ -2,8 +2,8 @@
 // Start-up, the viewer's run and shutdown; the view shared by the viewer's commands.
 #include <span>
 
-#include "platform/process.h"
-#include "platform/short_string.h"
+#include "platform/process/process.h"
+#include "platform/machine/short_string.h"
 #include "screen/blink.h"
 #include "screen/video.h"
 #include "store/line_access.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The two status rows, the position indicator and the viewer's small writers.
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 #include "screen/video.h"
 
 void DrawStatusRows();

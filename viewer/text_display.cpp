@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/console.h"
-#include "platform/memory.h"
+#include "platform/console/console.h"
+#include "platform/machine/memory.h"
 #include "screen/cursor.h"
 #include "screen/strings.h"
 #include "store/line_prefixes.h"

@@ -1,5 +1,5 @@
 // Puts the screen into the state the viewer draws in.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/cursor.h"
 #include "viewer/start_up.h"
 

@@ -1,5 +1,5 @@
 // The yes/no question on the bottom row; it cannot be cancelled.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/cursor.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/prompts.h"

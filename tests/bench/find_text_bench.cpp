@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 #include "screen/strings.h"
 
 namespace {

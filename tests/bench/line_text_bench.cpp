@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/process.h"
+#include "platform/machine/machine.h"
+#include "platform/process/process.h"
 #include "store/line_access.h"
 #include "viewer/start_up.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "host/terminal_screen.h"
-#include "platform/machine.h"
-#include "platform/memory.h"
+#include "host/terminal/terminal_screen.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
 
 namespace {
 

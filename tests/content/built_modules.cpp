@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/short_string.h"
+#include "platform/machine/short_string.h"
 #include "store/line_expansion.h"
 
 namespace {

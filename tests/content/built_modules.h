@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/machine/types.h"
 #include "store/content_format.h"
 #include "tools/content_builder.h"
 

@@ -9,10 +9,10 @@
 #include <chrono>
 #include <sstream>
 
-#include "host/headless.h"
-#include "platform/dos_exec_host.h"
-#include "platform/host.h"
-#include "platform/process.h"
+#include "host/headless/headless.h"
+#include "platform/dos/dos_exec_host.h"
+#include "platform/machine/host.h"
+#include "platform/process/process.h"
 
 extern char** environ;
 

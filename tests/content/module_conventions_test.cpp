@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 #include "tests/content/built_modules.h"
 #include "tools/cp437_text.h"
 

@@ -11,7 +11,7 @@
 #include <regex>
 #include <string>
 
-#include "host/printer_device.h"
+#include "host/printer/printer_device.h"
 #include "tests/support/scratch_folder.h"
 #include "tmux_run.h"
 

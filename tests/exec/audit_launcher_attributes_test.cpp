@@ -5,9 +5,9 @@
 
 #include "exec/launcher.h"
 #include "exec_machine.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
-#include "platform/runtime.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
+#include "platform/runtime/runtime.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "exec/launcher.h"
 #include "exec/swap_space.h"
 #include "exec/swapped_exec.h"
-#include "platform/memory.h"
-#include "platform/process.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
 #include "tests/support/scratch_folder.h"
 #include "viewer/start_up.h"
 

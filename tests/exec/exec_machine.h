@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/machine.h"
-#include "platform/short_string.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/short_string.h"
 #include "tests/support/host_stand_ins.h"
 
 constexpr LongWord ViewerRegionBytes = 32768;

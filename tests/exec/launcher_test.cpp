@@ -7,9 +7,9 @@
 #include "exec/launcher.h"
 #include "exec/swap_space.h"
 #include "exec_machine.h"
-#include "platform/interrupts.h"
-#include "platform/process.h"
-#include "platform/runtime.h"
+#include "platform/machine/interrupts.h"
+#include "platform/process/process.h"
+#include "platform/runtime/runtime.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "exec/swap_routines.h"
 #include "exec/swap_space.h"
 #include "exec_machine.h"
-#include "platform/ems_pages.h"
-#include "platform/memory.h"
-#include "platform/process.h"
-#include "platform/runtime.h"
+#include "platform/ems/ems_pages.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
+#include "platform/runtime/runtime.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/headless.h"
-#include "platform/console.h"
-#include "platform/dos_exec_host.h"
-#include "platform/machine.h"
-#include "platform/memory.h"
-#include "platform/process.h"
-#include "platform/runtime.h"
+#include "host/headless/headless.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos_exec_host.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
+#include "platform/runtime/runtime.h"
 #include "screen/input.h"
 #include "screen/video.h"
 #include "screen/windows.h"

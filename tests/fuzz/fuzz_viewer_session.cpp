@@ -6,10 +6,10 @@
 #include <iterator>
 
 #include "exec/launcher.h"
-#include "host/headless.h"
-#include "host/headless_console.h"
-#include "platform/host.h"
-#include "platform/memory.h"
+#include "host/headless/headless.h"
+#include "host/headless/headless_console.h"
+#include "platform/machine/host.h"
+#include "platform/machine/memory.h"
 #include "screen/input.h"
 #include "screen/video.h"
 #include "screen/windows.h"

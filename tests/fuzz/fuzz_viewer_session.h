@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "store/embedded.h"
 #include "tests/fuzz/fuzz_require.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "host/headless.h"
-#include "platform/console.h"
-#include "platform/interrupts.h"
-#include "platform/machine.h"
-#include "platform/memory.h"
-#include "platform/process.h"
+#include "host/headless/headless.h"
+#include "platform/console/console.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
 #include "screen/input.h"
 #include "screen/video.h"
 #include "screen/windows.h"

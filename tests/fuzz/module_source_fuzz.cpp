@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/headless.h"
-#include "platform/machine.h"
+#include "host/headless/headless.h"
+#include "platform/machine/machine.h"
 #include "store/line_access.h"
 #include "tests/fuzz/fuzz_require.h"
 #include "tests/support/place_content.h"

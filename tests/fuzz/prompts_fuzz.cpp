@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/headless.h"
-#include "platform/console.h"
-#include "platform/process.h"
+#include "host/headless/headless.h"
+#include "platform/console/console.h"
+#include "platform/process/process.h"
 #include "screen/input.h"
 #include "screen/windows.h"
 #include "tests/fuzz/fuzz_viewer_session.h"

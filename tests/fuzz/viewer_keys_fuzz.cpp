@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "host/headless.h"
-#include "platform/process.h"
-#include "platform/runtime.h"
+#include "host/headless/headless.h"
+#include "platform/process/process.h"
+#include "platform/runtime/runtime.h"
 #include "screen/windows.h"
 #include "tests/fuzz/fuzz_viewer_session.h"
 #include "viewer/key_loop.h"

@@ -1,4 +1,4 @@
-#include "host/headless.h"
+#include "host/headless/headless.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/host.h"
-#include "platform/interrupts.h"
-#include "platform/machine.h"
-#include "platform/memory.h"
-#include "platform/process.h"
+#include "platform/machine/host.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
 #include "tests/host/video_text.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/dos_state.h"
-#include "platform/drive_paths.h"
-#include "platform/host.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
+#include "platform/dos/dos_state.h"
+#include "platform/dos/drive_paths.h"
+#include "platform/machine/host.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
 #include "tests/support/host_stand_ins.h"
 #include "tests/support/scratch_folder.h"
 

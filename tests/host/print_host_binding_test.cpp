@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "host/headless.h"
+#include "host/headless/headless.h"
 #include "host/host_clocks.h"
-#include "host/printer_device.h"
-#include "host/printer_queue.h"
-#include "platform/host.h"
-#include "platform/printer_file.h"
+#include "host/printer/printer_device.h"
+#include "host/printer/printer_queue.h"
+#include "platform/machine/host.h"
+#include "platform/runtime/printer_file.h"
 #include "tests/support/fixture_modules.h"
 #include "tests/support/place_content.h"
 #include "tests/support/scratch_folder.h"

@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <fstream>
 
-#include "host/headless.h"
-#include "platform/machine.h"
-#include "platform/process.h"
+#include "host/headless/headless.h"
+#include "platform/machine/machine.h"
+#include "platform/process/process.h"
 
 namespace {
 

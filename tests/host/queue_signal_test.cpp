@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "host/host_clocks.h"
-#include "host/printer_queue.h"
-#include "host/terminal_signals.h"
+#include "host/printer/printer_queue.h"
+#include "host/terminal/terminal_signals.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "platform/interrupts.h"
-#include "platform/machine.h"
-#include "platform/memory.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
 
 inline Byte* Cells(int row) { return HostAddress(Ptr(CurrentVideoState().segment, Word((row - 1) * 160))); }
 

@@ -1,4 +1,4 @@
-#include "host/teletype_filter.h"
+#include "host/terminal/teletype_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal_screen.h"
-#include "platform/cp437.h"
+#include "host/terminal/terminal_screen.h"
+#include "platform/machine/cp437.h"
 #include "screen_frames.h"
 #include "tmux_session.h"
 

@@ -1,7 +1,7 @@
 // The program's terminal modes on a pseudo-terminal of the test's own: what the
 // user types reaches the program byte for byte, and what it writes reaches the
 // terminal unchanged.
-#include "host/terminal_modes.h"
+#include "host/terminal/terminal_modes.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal_screen.h"
-#include "host/terminal_writer.h"
+#include "host/terminal/terminal_screen.h"
+#include "host/terminal/terminal_writer.h"
 #include "screen_frames.h"
 
 namespace {

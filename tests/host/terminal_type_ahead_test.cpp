@@ -14,12 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "host/pc_keyboard.h"
-#include "host/terminal_console.h"
-#include "platform/bios_data_area.h"
-#include "platform/host.h"
-#include "platform/interrupts.h"
-#include "platform/machine.h"
+#include "host/terminal/pc_keyboard.h"
+#include "host/terminal/terminal_console.h"
+#include "platform/bios/bios_data_area.h"
+#include "platform/machine/host.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // program that bypasses the BIOS does; no clipping.
 #include <string_view>
 
-#include "platform/machine.h"
-#include "platform/memory.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
 
 inline void PutText(int column, int row, std::string_view bytes, Byte attribute) {
   Word segment = CurrentVideoState().segment;

@@ -2,7 +2,7 @@
 // whatever high bits the BIOS hands back.
 #include <gtest/gtest.h>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "screen/cursor.h"
 #include "screen_machine.h"
 

@@ -1,7 +1,7 @@
 // A whole-screen frame colours its top edge as well as the other three.
 #include <gtest/gtest.h>
 
-#include "host/headless.h"
+#include "host/headless/headless.h"
 #include "screen/shapes.h"
 #include "screen_machine.h"
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/interrupts.h"
-#include "platform/machine.h"
-#include "platform/memory.h"
-#include "platform/ports.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
+#include "platform/machine/ports.h"
 #include "screen/blink.h"
 #include "screen_machine.h"
 

@@ -1,9 +1,9 @@
 // Cursor position and shape.
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
-#include "platform/interrupts.h"
-#include "platform/machine.h"
+#include "platform/console/console.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/machine.h"
 #include "screen/cursor.h"
 #include "screen_machine.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "host/headless.h"
-#include "platform/console.h"
-#include "platform/machine.h"
+#include "host/headless/headless.h"
+#include "platform/console/console.h"
+#include "platform/machine/machine.h"
 #include "screen/input.h"
 #include "screen_machine.h"
 #include "tests/support/keystrokes.h"

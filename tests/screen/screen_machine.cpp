@@ -1,9 +1,9 @@
 #include "screen_machine.h"
 
-#include "host/headless.h"
-#include "platform/console.h"
-#include "platform/memory.h"
-#include "platform/process.h"
+#include "host/headless/headless.h"
+#include "platform/console/console.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
 #include "screen/video.h"
 #include "screen/windows.h"
 

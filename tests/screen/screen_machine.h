@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/types.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/types.h"
 
 void StartScreenMachine(AdapterProfile adapter, Byte rows = 25, const std::vector<Word>& keys = {});
 

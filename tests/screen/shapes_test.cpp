@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/headless.h"
+#include "host/headless/headless.h"
 #include "screen/shapes.h"
 #include "screen/video.h"
 #include "screen_machine.h"

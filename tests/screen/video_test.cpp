@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/interrupts.h"
-#include "platform/memory.h"
-#include "platform/ports.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
+#include "platform/machine/ports.h"
 #include "screen/video.h"
 #include "screen_machine.h"
 

@@ -1,11 +1,11 @@
 // Screen save areas and pop-up windows.
 #include <gtest/gtest.h>
 
-#include "host/headless.h"
-#include "platform/console.h"
-#include "platform/memory.h"
-#include "platform/process.h"
-#include "platform/runtime.h"
+#include "host/headless/headless.h"
+#include "platform/console/console.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
+#include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 #include "screen/shapes.h"
 #include "screen/windows.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/machine.h"
-#include "platform/memory.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
 #include "store/line_access.h"
 #include "tests/support/fixture_modules.h"
 #include "tests/support/place_content.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "store/line_access.h"
 #include "tests/support/fixture_modules.h"
 #include "tests/support/place_content.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/posix_files.h"
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 struct SteeredFiles : PosixFiles {
   std::optional<HostDiskSpace> space;

@@ -1,7 +1,7 @@
 #pragma once
 // The keystrokes that tests put into the BIOS keyboard buffer, scan code << 8 |
 // character, built on the key codes that the program compares with.
-#include "platform/types.h"
+#include "platform/machine/types.h"
 #include "screen/key_codes.h"
 
 namespace Key {

@@ -1,6 +1,6 @@
 #include "tests/support/place_content.h"
 
-#include "platform/process.h"
+#include "platform/process/process.h"
 #include "store/line_access.h"
 #include "viewer/start_up.h"
 

@@ -1,8 +1,8 @@
 #include "tests/support/viewer_in_process.h"
 
-#include "host/headless.h"
-#include "platform/console.h"
-#include "platform/process.h"
+#include "host/headless/headless.h"
+#include "platform/console/console.h"
+#include "platform/process/process.h"
 #include "screen/input.h"
 #include "screen/video.h"
 #include "screen/windows.h"

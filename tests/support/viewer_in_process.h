@@ -3,7 +3,7 @@
 // its routines directly and read the variables they leave.
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "store/embedded.h"
 
 // Machine reset, headless host with the keys, process with the module, the

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/headless.h"
+#include "host/headless/headless.h"
 #include "store/embedded.h"
 #include "store/line_access.h"
 #include "tests/support/keystrokes.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core_harness.h"
-#include "platform/host.h"
+#include "platform/machine/host.h"
 #include "tests/support/scratch_folder.h"
 
 struct OutputRunOptions {

@@ -3,7 +3,7 @@
 // directly, read the variables it leaves and see the screen while it waits.
 #include <functional>
 
-#include "host/headless.h"
+#include "host/headless/headless.h"
 #include "tests/support/viewer_in_process.h"
 
 // Runs step, which must end waiting for a key the script does not have, and

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "menu_modules.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "prompts_in_process.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/prompts.h"

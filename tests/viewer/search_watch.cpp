@@ -1,6 +1,6 @@
 #include "search_watch.h"
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 #include "tests/support/viewer_in_process.h"
 #include "viewer/search.h"
 

@@ -3,7 +3,7 @@
 // poll of the keyboard and at every delay, which the last screen alone cannot show.
 #include <vector>
 
-#include "host/headless.h"
+#include "host/headless/headless.h"
 #include "store/embedded.h"
 
 struct DelaySeen {

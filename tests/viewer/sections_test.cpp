@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core_harness.h"
-#include "platform/machine.h"
-#include "platform/memory.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
 #include "viewer/sections.h"
 #include "viewer/start_up.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal_screen.h"
+#include "host/terminal/terminal_screen.h"
 #include "tests/support/fixture_modules.h"
 #include "tests/support/keystrokes.h"
 #include "tests/support/viewer_in_process.h"

@@ -11,13 +11,13 @@
 #include <cstdio>
 #include <string_view>
 
-#include "host/terminal_runner.h"
-#include "platform/console.h"
-#include "platform/host.h"
-#include "platform/interrupts.h"
-#include "platform/machine.h"
-#include "platform/memory.h"
-#include "platform/process.h"
+#include "host/terminal/terminal_runner.h"
+#include "platform/console/console.h"
+#include "platform/machine/host.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
+#include "platform/process/process.h"
 #include "tests/host/video_text.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "host/terminal_runner.h"
-#include "platform/console.h"
-#include "platform/process.h"
+#include "host/terminal/terminal_runner.h"
+#include "platform/console/console.h"
+#include "platform/process/process.h"
 
 namespace {
 

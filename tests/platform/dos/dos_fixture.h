@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/host.h"
-#include "platform/interrupts.h"
-#include "platform/machine.h"
-#include "platform/memory.h"
+#include "platform/machine/host.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
 #include "tests/support/host_stand_ins.h"
 
 struct RecordingPrinter : HostPrinter {

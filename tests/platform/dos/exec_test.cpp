@@ -7,7 +7,7 @@
 
 #include "dos_fixture.h"
 #include "host/pty_processes.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace {
 

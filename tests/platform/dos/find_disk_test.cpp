@@ -5,7 +5,7 @@
 #include <set>
 
 #include "dos_fixture.h"
-#include "platform/drive_paths.h"
+#include "platform/dos/drive_paths.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "dos_fixture.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace {
 

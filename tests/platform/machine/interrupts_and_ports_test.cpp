@@ -1,5 +1,5 @@
 #include "machine_test_support.h"
-#include "platform/ports.h"
+#include "platform/machine/ports.h"
 
 namespace {
 class InterruptsTest : public MachineTest {};

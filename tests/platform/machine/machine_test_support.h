@@ -5,10 +5,10 @@
 
 #include <deque>
 
-#include "platform/host.h"
-#include "platform/interrupts.h"
-#include "platform/machine.h"
-#include "platform/memory.h"
+#include "platform/machine/host.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/memory.h"
 
 inline Registers CallBios(Byte vector, Word ax, Word bx = 0, Word cx = 0, Word dx = 0) {
   Registers regs;

@@ -1,5 +1,5 @@
 #include "machine_test_support.h"
-#include "platform/ports.h"
+#include "platform/machine/ports.h"
 
 namespace {
 constexpr FarPtr TickCount = Ptr(0x40, 0x6C);

@@ -1,7 +1,7 @@
 #include "machine_test_support.h"
 #include <string>
 
-#include "platform/ports.h"
+#include "platform/machine/ports.h"
 
 namespace {
 struct ProbeAnswers {

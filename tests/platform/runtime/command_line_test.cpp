@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory.h"
-#include "platform/runtime.h"
+#include "platform/machine/memory.h"
+#include "platform/runtime/runtime.h"
 #include "runtime_fixture.h"
 
 using CommandLineTest = RuntimeTest;

@@ -1,12 +1,12 @@
 // The console driver over the emulated screen.
 #include <string>
 
-#include "platform/console.h"
-#include "platform/host.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
-#include "platform/ports.h"
-#include "platform/runtime.h"
+#include "platform/console/console.h"
+#include "platform/machine/host.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
+#include "platform/machine/ports.h"
+#include "platform/runtime/runtime.h"
 #include "runtime_fixture.h"
 
 namespace {

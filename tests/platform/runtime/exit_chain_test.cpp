@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
-#include "platform/runtime.h"
+#include "platform/console/console.h"
+#include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
+#include "platform/runtime/runtime.h"
 #include "runtime_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <regex>
 
-#include "platform/memory.h"
-#include "platform/runtime.h"
+#include "platform/machine/memory.h"
+#include "platform/runtime/runtime.h"
 #include "runtime_fixture.h"
 
 using HeapTest = RuntimeTest;

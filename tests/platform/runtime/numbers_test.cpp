@@ -1,5 +1,5 @@
 // Conversion between text and whole numbers.
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 #include <gtest/gtest.h>
 

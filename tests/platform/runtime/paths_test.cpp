@@ -2,7 +2,7 @@
 // and program execution, on a temporary drive D:.
 #include <filesystem>
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "runtime_fixture.h"
 
 using PathsTest = RuntimeTest;

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/printer_file.h"
+#include "platform/runtime/printer_file.h"
 #include "runtime_fixture.h"
 
 using PrinterFileTest = RuntimeTest;

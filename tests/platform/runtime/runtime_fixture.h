@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "host/headless.h"
-#include "platform/machine.h"
-#include "platform/process.h"
+#include "host/headless/headless.h"
+#include "platform/machine/machine.h"
+#include "platform/process/process.h"
 #include "tests/support/scratch_folder.h"
 
 struct RuntimeTest : ::testing::Test {

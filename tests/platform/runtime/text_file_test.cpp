@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/interrupts.h"
-#include "platform/runtime.h"
+#include "platform/machine/interrupts.h"
+#include "platform/runtime/runtime.h"
 #include "runtime_fixture.h"
 
 using TextFileTest = RuntimeTest;

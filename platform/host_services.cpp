@@ -1,8 +1,0 @@
-#include "platform/host.h"
-
-namespace {
-HostServices services;
-}
-
-void InstallHost(const HostServices& installed) { services = installed; }
-HostServices& Host() { return services; }

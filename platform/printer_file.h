@@ -1,8 +1,0 @@
-#pragma once
-// The printer device "LPT1" as an output text file in raw mode: every byte,
-// control bytes included, reaches the printer unchanged and at once. Opened at
-// start-up and never closed.
-#include "platform/runtime.h"
-
-extern TextFile Lst;
-void PrinterFileInit();

@@ -1,5 +1,0 @@
-#pragma once
-// The heap's start-up, made by the run time's start-up.
-#include "platform/types.h"
-
-void InitHeap(FarPtr heapOrg, FarPtr heapEnd);
