@@ -4,7 +4,7 @@
 
 #include "platform/machine.h"
 #include "screen/cursor.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "host/headless.h"
 #include "screen/shapes.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/interrupts.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/interrupts.h"
 #include "platform/machine.h"
 #include "screen/input.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "host/headless.h"
 #include "screen/shapes.h"
 #include "screen/video.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 namespace {
 

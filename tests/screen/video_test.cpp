@@ -7,7 +7,7 @@
 #include "platform/memory.h"
 #include "platform/ports.h"
 #include "screen/video.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 namespace {
 
