@@ -1,4 +1,3 @@
-
 #include "machine_test_support.h"
 #include "tests/support/host_stand_ins.h"
 
