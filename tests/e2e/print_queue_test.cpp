@@ -28,8 +28,7 @@ std::string LineEnds(int count) {
 TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
   ASSERT_FALSE(Shell("command -v tmux").empty()) << "tmux, which the set-up installs, is not on PATH";
   const bool printerAttached = WritablePrinterDevice().has_value();
-  TmuxRun session("print-e2e");
-  ASSERT_FALSE(session.Folder().empty());
+  TmuxRun session;
   std::filesystem::path bin = session.Folder() / "bin";
   std::filesystem::create_directory(bin);
   std::filesystem::path jobs = session.Folder() / "jobs";
@@ -51,12 +50,12 @@ TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
   EXPECT_FALSE(std::filesystem::exists(jobs / "asked"));
   session.Keys("p");
   if (printerAttached) {
-    ASSERT_TRUE(session.WaitUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
       return session.Shows("<E>pson dot matrix compatible ? E") || session.Shows("Printer not ready");
     })) << session.Pane();
     session.Keys("Escape");
     // The status row back: a key straight after Esc would read as Alt with it.
-    ASSERT_TRUE(session.WaitUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
       return !session.Shows("compatible ?") && !session.Shows("Printer not ready") && session.Shows("<Q>uit");
     })) << session.Pane();
     session.Keys("q");
@@ -79,7 +78,7 @@ TEST(PrintQueue, SectionReachesTheDefaultQueueAsOneRawJob) {
   // The job is handed over once the printer output has been idle a while,
   // with the viewer still running.
   std::filesystem::path job = jobs / "job.0";
-  ASSERT_TRUE(session.WaitUntil([&] { return std::filesystem::exists(jobs / "done.0"); }, 15s))
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(jobs / "done.0"); }, 15s))
       << session.Pane();
   EXPECT_EQ(session.Pane().find("EXIT="), std::string::npos);
   EXPECT_EQ(FileBytes(jobs / "args.0"), "-o raw\n");

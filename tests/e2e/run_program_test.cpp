@@ -2,22 +2,18 @@
 // output and the prompt to return, and comes back to the same page.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tmux_run.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 
 TEST(RunProgram, MarkerOfTheManuscriptRunsEchoAndComesBackToTheSamePage) {
   ASSERT_FALSE(Shell("command -v tmux").empty()) << "tmux, which the set-up installs, is not on PATH";
-  TmuxRun tmux("run-e2e");
-  ASSERT_FALSE(tmux.Folder().empty());
+  TmuxRun tmux;
   ASSERT_TRUE(tmux.Start("cd '" + tmux.Folder().string() + "'\n'" + MANUSCRIPT1_PATH + "'\necho EXIT=$?\nsleep 30\n"));
   ASSERT_TRUE(tmux.WaitForText("Esc to cancel")) << testing::PrintToString(tmux.Screen());
   tmux.Keys("Escape");
@@ -30,7 +26,7 @@ TEST(RunProgram, MarkerOfTheManuscriptRunsEchoAndComesBackToTheSamePage) {
   tmux.Keys("g");
   ASSERT_TRUE(tmux.WaitFor([](const auto& s) { return s[11].find("Press X to run ECHO") != std::string::npos; }))
       << testing::PrintToString(tmux.Screen());
-  std::this_thread::sleep_for(300ms);
+  tmux.SettledOutputBytes();
   std::vector<std::string> page = tmux.Screen();
 
   tmux.Keys("x");
@@ -42,7 +38,7 @@ TEST(RunProgram, MarkerOfTheManuscriptRunsEchoAndComesBackToTheSamePage) {
 
   tmux.Keys("Space");
   ASSERT_TRUE(tmux.WaitFor([&](const auto& s) { return s[24] == page[24]; })) << testing::PrintToString(tmux.Screen());
-  std::this_thread::sleep_for(300ms);
+  tmux.SettledOutputBytes();
   std::vector<std::string> back = tmux.Screen();
   for (int row = 1; row < 24; ++row) EXPECT_EQ(back[row], page[row]) << "row " << row + 1;
   EXPECT_FALSE(std::filesystem::exists("/zqswap1.$$$"));

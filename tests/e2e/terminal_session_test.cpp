@@ -27,8 +27,7 @@ Indicator ReadIndicator(const std::string& bottomRow) {
 
 TEST(TerminalSession, PagesScrollsQuitsAndLeavesTheTerminalWorking) {
   ASSERT_FALSE(Shell("command -v tmux").empty()) << "tmux, which the set-up installs, is not on PATH";
-  TmuxRun tmux("core-e2e");
-  ASSERT_FALSE(tmux.Folder().empty());
+  TmuxRun tmux;
   // After the viewer: its exit code, the line discipline's two main modes, and a
   // line read back from the keyboard.
   ASSERT_TRUE(tmux.Start(std::string("'") + MANUSCRIPT1_PATH + "'\n" +

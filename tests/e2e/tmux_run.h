@@ -1,6 +1,6 @@
 #pragma once
-// A private tmux server that runs one script in a session of 80 by 25, with a
-// temporary folder of its own for the server's socket, the script, the files it
+// A private tmux server that runs one script in a session of 80 by 25, with the
+// test's own scratch folder for the server's socket, the script, the files it
 // makes and a log of everything written to the terminal.
 #include <chrono>
 #include <cstdint>
@@ -9,19 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+#include "tests/support/tmux_server.h"
+
 // The command's standard output, its errors thrown away.
 std::string Shell(const std::string& command);
 
 class TmuxRun {
  public:
-  explicit TmuxRun(const std::string& name);
+  TmuxRun();
   ~TmuxRun();
   TmuxRun(const TmuxRun&) = delete;
   TmuxRun& operator=(const TmuxRun&) = delete;
 
-  // Empty when the folder could not be made.
-  const std::filesystem::path& Folder() const { return folder_; }
-  // The script starts after a pause, so that the output log is in place first.
+  const std::filesystem::path& Folder() const { return folder_.path; }
+  // The script starts once the output log is in place.
   bool Start(const std::string& script) const;
 
   std::string Tmux(const std::string& args) const;
@@ -33,15 +35,11 @@ class TmuxRun {
 
   bool WaitFor(const std::function<bool(const std::vector<std::string>&)>& ready,
                std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
-  bool WaitUntil(const std::function<bool()>& ready,
-                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
   bool WaitForText(const std::string& text) const;
   // Waits until the terminal output has stopped growing and gives its size.
   std::uintmax_t SettledOutputBytes() const;
 
  private:
-  std::uintmax_t OutputBytes() const;
-
-  std::filesystem::path folder_;
-  std::filesystem::path socket_;
+  ScratchFolder folder_;
+  TmuxServer server_{folder_.path};
 };

@@ -28,7 +28,6 @@ class TypeAhead : public testing::Test {
   // manuscript1 on its first page, in the test's folder; the shell shows its exit code.
   void SetUp() override {
     ASSERT_FALSE(Shell("command -v tmux").empty()) << "tmux, which the set-up installs, is not on PATH";
-    ASSERT_FALSE(tmux.Folder().empty());
     ASSERT_TRUE(tmux.Start("cd '" + tmux.Folder().string() + "' && '" + MANUSCRIPT1_PATH +
                            "'\necho EXIT=$?\nsleep 30\n"));
     ASSERT_TRUE(tmux.WaitForText("Esc to cancel")) << testing::PrintToString(tmux.Screen());
@@ -43,7 +42,7 @@ class TypeAhead : public testing::Test {
     tmux.Tmux("load-buffer " + file.string());
     tmux.Tmux("paste-buffer -t e2e");
   }
-  TmuxRun tmux{"type-ahead"};
+  TmuxRun tmux;
 };
 
 TEST_F(TypeAhead, AThousandDownsInOneWriteAllMoveTheText) {
@@ -77,15 +76,17 @@ TEST_F(TypeAhead, APasteOf64KiBIntoTheFileNamePromptArrivesWhole) {
   paste += "report-2024-final.txt\r";
   ASSERT_EQ(paste.size(), 65536u);
   Paste(paste);
-  EXPECT_TRUE(tmux.WaitUntil([&] { return std::filesystem::exists(tmux.Folder() / "report-2024-final.txt"); }))
+  EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(tmux.Folder() / "report-2024-final.txt"); }))
       << testing::PrintToString(tmux.Screen());
   EXPECT_TRUE(tmux.WaitFor([](const auto& s) { return IndicatorLine(s[24]) == 23; }))
       << "the viewer is back on its page: " << testing::PrintToString(tmux.Screen());
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(tmux.Folder()))
     files.insert(entry.path().filename().string());
-  // Beside the written file: the session's own files and its tmux socket.
-  EXPECT_EQ(files, (std::set<std::string>{"output.log", "paste.bin", "report-2024-final.txt", "start.sh", "tmux"}))
+  // Beside the written file: the session's own files, its tmux socket and the
+  // scratch folder's empty drive C.
+  EXPECT_EQ(files,
+            (std::set<std::string>{"c", "output.log", "paste.bin", "report-2024-final.txt", "start.sh", "tmux"}))
       << "no file of a cut or marked name";
 }
 

@@ -8,6 +8,7 @@
 #include "exec/swap_space.h"
 #include "exec_machine.h"
 #include "platform/machine/interrupts.h"
+#include "platform/machine/memory.h"
 #include "platform/process/process.h"
 #include "platform/runtime/runtime.h"
 
@@ -37,6 +38,19 @@ Word RecordExec(String& path, String& cmdLine) {
   return Hooks.execAnswer;
 }
 void RecordRelease() { ++Hooks.releases; }
+
+// DOS 4301h on an ASCIIZ name placed in the PC's memory.
+bool SetAttributes(const std::string& dosName, Word attributes) {
+  String& name = StringInMemory(0x400, dosName + '\0');
+  FarPtr text = FromLinear(LongWord(reinterpret_cast<const Byte*>(&name) + 1 - HostAddress(Ptr(0, 0))));
+  Registers regs;
+  regs.ax = 0x4301;
+  regs.cx = attributes;
+  regs.ds = text.segment;
+  regs.dx = text.offset;
+  MsDos(regs);
+  return !regs.carry();
+}
 
 struct LauncherTest : ExecMachine {
   FarPtr startupDivideVector;
@@ -279,6 +293,29 @@ TEST_F(LauncherTest, PathTooLongForItsRunIsNeverCut) {
     if (c.unswappedRun) {
       EXPECT_EQ(processes.hostPath, (root / "D" / folder / "TOOL.COM").string());
     }
+  }
+}
+
+// The first look, for the name itself, takes an entry of any attribute: a
+// hidden system file of that name is run as named, before PATH.
+TEST_F(LauncherTest, TheNameItselfIsFoundWhateverItsAttributes) {
+  config.environment = {"PATH=D:\\BIN"};
+  MakeFile("D/WORK/TOOL");
+  MakeFile("D/BIN/TOOL.COM");
+  struct Case {
+    const char* what;
+    Word attributes;
+  } cases[] = {{"hidden", HiddenAttr}, {"system", SysFileAttr}, {"hidden and system", HiddenAttr | SysFileAttr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartWithRecordingHooks();
+    ASSERT_TRUE(SetAttributes("D:\\WORK\\TOOL", c.attributes));
+    SearchRec entry;
+    FindFirst("D:\\WORK\\TOOL", 0, entry);
+    ASSERT_NE(DosError, 0) << "a search for normal files must miss it";
+    Launched("TOOL");
+    EXPECT_EQ(RunResult, 0);
+    EXPECT_EQ(Hooks.paths, std::vector<std::string>{"TOOL"});
   }
 }
 

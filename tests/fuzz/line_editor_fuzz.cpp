@@ -16,6 +16,7 @@
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "tests/fuzz/fuzz_require.h"
+#include "tests/support/screen_machine.h"
 #include "tests/support/keystrokes.h"
 
 namespace {
@@ -69,14 +70,9 @@ void CheckCursorBeforeKey(Registers& regs) {
   SetIntVec(0x28, own);
 }
 
-std::vector<Byte> Cells(Byte rows) {
-  const Byte* first = HostAddress(Ptr(VideoSeg, 0));
-  return std::vector<Byte>(first, first + rows * 160);
-}
-
 // Nothing outside the field's columns of its row changed.
 void CheckScreen(const std::vector<Byte>& before, Byte rows) {
-  std::vector<Byte> now = Cells(rows);
+  std::vector<Byte> now = ScreenCells(rows);
   for (int row = 1; row <= rows; ++row)
     for (int column = 1; column <= 80; ++column) {
       std::size_t at = std::size_t((row - 1) * 80 + column - 1) * 2;
@@ -128,26 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<Word> keys = KeysFrom(data + Header + defaultLength, size - Header - defaultLength);
 
-  MachineConfig machine;
-  machine.adapter = adapter;
-  machine.startMode = adapter == AdapterProfile::Mda ? 7 : 3;
-  machine.rows = rows;
-  ResetMachine(machine);
-  InstallHeadlessHost(keys);
-  CreateProcess({});
-  ConsoleInit();
-  ScreenInit();
-  WindowsInit();
-  WindowDepth = 0;
+  StartScreenMachine(adapter, rows, keys);
   InputInit();
   DosIdleVector = GetIntVec(0x28);
   InstallBiosHandler(0x28, CheckCursorBeforeKey);
-  Byte* video = HostAddress(Ptr(VideoSeg, 0));
-  for (int cell = 0; cell < rows * 80; ++cell) {
-    video[cell * 2] = Byte('!' + cell % 90);
-    video[cell * 2 + 1] = Byte(cell % 251 + 1);
-  }
-  std::vector<Byte> before = Cells(rows);
+  FillScreenWithPattern(rows);
+  std::vector<Byte> before = ScreenCells(rows);
   InsertMode = data[4] & 1;
   TextAttr = data[5];
 

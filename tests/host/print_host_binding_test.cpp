@@ -11,21 +11,11 @@
 #include "platform/machine/host.h"
 #include "platform/runtime/printer_file.h"
 #include "tests/support/fixture_modules.h"
+#include "tests/support/host_stand_ins.h"
 #include "tests/support/place_content.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
-
-struct CountingPrinter : HostPrinter {
-  std::vector<std::string> writes;
-  Byte Status() override { return 0x90; }
-  bool Write(const Byte* bytes, std::size_t count) override {
-    writes.emplace_back(reinterpret_cast<const char*>(bytes), count);
-    return true;
-  }
-  void Idle() override {}
-  void Finish() override {}
-};
 
 // Every write reaches the printer at once and unchanged, end-of-file and form
 // feed bytes included.
@@ -33,7 +23,7 @@ TEST(PrinterFile, RawModePassesEveryByteAtOnce) {
   ResetMachine(MachineConfig{});
   InstallHeadlessHost({});
   PlaceContentForTest(FixtureModule());
-  CountingPrinter printer;
+  RecordingPrinter printer;
   HostServices services = Host();
   services.printer = &printer;
   InstallHost(services);

@@ -46,7 +46,7 @@ class KeyEchoInTmux : public testing::Test {
   // After the program's end: its exit code, the shell's terminal modes with
   // echo and line mode, the cursor shown and the shell's screen back.
   int ExpectTerminalGivenBack() {
-    EXPECT_TRUE(tmux.WaitUntil([&] { return tmux.Query("#{pane_current_command}") == shell + "\n"; }));
+    EXPECT_TRUE(WaitUntil([&] { return tmux.Query("#{pane_current_command}") == shell + "\n"; }));
     EXPECT_EQ(tmux.Query("#{cursor_flag} #{alternate_on}"), "1 0\n") << "cursor shown, shell's screen back";
     tmux.Type("echo EXIT=$?; stty -a | tr ';' ' '");
     EXPECT_TRUE(tmux.WaitForText("\nEXIT=")) << tmux.Capture();
@@ -101,7 +101,7 @@ TEST_F(KeyEchoInTmux, TheCursorIsWhereTheBiosHasItAndHiddenWhenHidden) {
     Press(c.key, ++n);
     std::string cursor;
     // The terminal may be between two pieces of the update when first asked.
-    tmux.WaitUntil([&] { return (cursor = tmux.Query(c.query)) == c.cursor; }, std::chrono::seconds(2));
+    WaitUntil([&] { return (cursor = tmux.Query(c.query)) == c.cursor; }, std::chrono::seconds(2));
     EXPECT_EQ(cursor, c.cursor) << c.key;
   }
 }
@@ -156,7 +156,7 @@ class KeyEchoInBash : public KeyEchoInTmux {
  protected:
   void SetUp() override {
     tmux.Type("exec bash --norc --noprofile");
-    ASSERT_TRUE(tmux.WaitUntil([&] { return tmux.Query("#{pane_current_command}") == "bash\n"; }));
+    ASSERT_TRUE(WaitUntil([&] { return tmux.Query("#{pane_current_command}") == "bash\n"; }));
     shell = "bash";
     KeyEchoInTmux::SetUp();
   }

@@ -156,7 +156,7 @@ TEST(RendererInTmux, TheTerminalShowsTheEmulatedScreenAfterEveryFrame) {
     for (int frame = 0; frame < 80; ++frame) {
       PresentTerminalScreen();
       std::string difference;
-      tmux.WaitUntil([&] { return (difference = Difference(ParseCapture(tmux.Capture(true)), c.colours)).empty(); },
+      WaitUntil([&] { return (difference = Difference(ParseCapture(tmux.Capture(true)), c.colours)).empty(); },
                      std::chrono::seconds(2));
       EXPECT_EQ(difference, "") << c.term << " frame " << frame;
       if (!difference.empty()) break;

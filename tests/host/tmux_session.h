@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/tmux_server.h"
 
 class TmuxSession {
  public:
@@ -24,15 +25,11 @@ class TmuxSession {
   // Captures until the condition holds; false when it did not within the time.
   bool WaitFor(const std::function<bool(const std::string&)>& condition,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
-  bool WaitUntil(const std::function<bool()>& condition,
-                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
   bool WaitForText(const std::string& text) {
     return WaitFor([&](const std::string& pane) { return pane.find(text) != std::string::npos; });
   }
 
  private:
-  std::string Run(const std::string& arguments);
   ScratchFolder folder_;
-  std::filesystem::path socket_;
-  std::string tmux_;
+  TmuxServer server_{folder_.path};
 };

@@ -8,7 +8,7 @@
 #include "platform/machine/memory.h"
 #include "platform/machine/ports.h"
 #include "screen/blink.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 namespace {
 

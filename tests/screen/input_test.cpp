@@ -9,7 +9,7 @@
 #include "platform/machine/interrupts.h"
 #include "platform/machine/machine.h"
 #include "screen/input.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 namespace {
 

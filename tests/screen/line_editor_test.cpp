@@ -8,7 +8,7 @@
 #include "platform/console/console.h"
 #include "platform/machine/machine.h"
 #include "screen/input.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 #include "tests/support/keystrokes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "host/headless/headless.h"
 #include "screen/shapes.h"
 #include "screen/video.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 namespace {
 
@@ -93,7 +93,10 @@ TEST_F(ShapesTest, DrawFrameOnTheWholeScreen) {
   }
   for (int y = 1; y <= 25; ++y)
     for (int x : {1, 80}) EXPECT_EQ(s.Attr(x, y), 0x1F);
-  for (int x = 1; x <= 80; ++x) EXPECT_EQ(s.Attr(x, 25), 0x1F);
+  for (int x = 1; x <= 80; ++x) {
+    EXPECT_EQ(s.Attr(x, 1), 0x1F) << "column " << x;
+    EXPECT_EQ(s.Attr(x, 25), 0x1F) << "column " << x;
+  }
   // The inside stays as it was.
   for (int y = 2; y <= 24; ++y)
     for (int x = 2; x <= 79; ++x) ASSERT_EQ(s.Attr(x, y), before.Attr(x, y));

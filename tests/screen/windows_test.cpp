@@ -9,7 +9,7 @@
 #include "screen/cursor.h"
 #include "screen/shapes.h"
 #include "screen/windows.h"
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 namespace {
 

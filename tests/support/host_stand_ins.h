@@ -1,6 +1,8 @@
 #pragma once
 // Host services that a test steers and watches: files whose free space and
-// failing writes it decides, and a child run that records what it was given.
+// failing writes it decides, a child run that records what it was given, a
+// printer that keeps what it is sent, and consoles that count the beeps and
+// look at the screen while the program waits for keys.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -41,5 +43,53 @@ struct RecordingProcesses : HostProcesses {
     environment = e;
     if (during) during();
     return result;
+  }
+};
+
+// A printer of the status a test sets; while it accepts, it keeps every write
+// apart and all the bytes together.
+struct RecordingPrinter : HostPrinter {
+  Byte status = 0x90;
+  bool accept = true;
+  std::vector<std::string> writes;
+  std::string printed;
+  Byte Status() override { return status; }
+  bool Write(const Byte* bytes, std::size_t count) override {
+    if (!accept) return false;
+    writes.emplace_back(reinterpret_cast<const char*>(bytes), count);
+    printed += writes.back();
+    return true;
+  }
+  void Idle() override {}
+  void Finish() override {}
+};
+
+// Counts the calls and hands them on to the console it wraps, if there is one;
+// the beeps it keeps to itself.
+struct CountingConsole : HostConsole {
+  HostConsole* inner = nullptr;
+  int presents = 0, beeps = 0;
+  std::vector<int> waits;  // their timeouts
+  void Present() override {
+    ++presents;
+    if (inner) inner->Present();
+  }
+  void WaitForInput(int timeoutMs) override {
+    waits.push_back(timeoutMs);
+    if (inner) inner->WaitForInput(timeoutMs);
+  }
+  void KeystrokeTaken() override {
+    if (inner) inner->KeystrokeTaken();
+  }
+  void Beep() override { ++beeps; }
+};
+
+// A counting console that also calls atPoll whenever the program polls the
+// keyboard (waits no time), before the wrapped console answers.
+struct WatchingConsole : CountingConsole {
+  std::function<void()> atPoll;
+  void WaitForInput(int timeoutMs) override {
+    if (timeoutMs == 0 && atPoll) atPoll();
+    CountingConsole::WaitForInput(timeoutMs);
   }
 };

@@ -124,4 +124,33 @@ TEST(PlainKeys, EscAndF10OpenTheSectionMenuWithTwoSections) {
   }
 }
 
+// T and P start their command only where the module allows it, and otherwise
+// leave the screen exactly as it was.
+TEST(OutputKeys, StartTheirCommandOnlyWhereThePermissionAllowsIt) {
+  const std::string scopeQuestion = " <W>hole manuscript, <S>ection only";
+  const std::string notReady = "Printer not ready";  // the headless printer is not ready
+  struct Case {
+    Byte permission;
+    Word key;
+    const std::string* shown;  // null: the key does nothing
+  } cases[] = {
+      {0, Char('t'), nullptr},        {0, Char('p'), nullptr},
+      {1, Char('t'), nullptr},        {1, Char('p'), &notReady},
+      {2, Char('t'), &scopeQuestion}, {2, Char('p'), nullptr},
+      {3, Char('T'), &scopeQuestion}, {3, Char('P'), &notReady},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "permission " << int(c.permission) << ", key " << char(c.key));
+    HeadlessResult before = RunOn(OneSectionModule(c.permission), {});
+    HeadlessResult after = RunOn(OneSectionModule(c.permission), {c.key});
+    ASSERT_FALSE(after.exited);
+    if (c.shown == nullptr) {
+      EXPECT_EQ(after.screen.cells, before.screen.cells);
+    } else {
+      EXPECT_NE(after.screen.Text(25).find(*c.shown), std::string::npos) << after.screen.Text(25);
+      EXPECT_EQ(after.screen.Text(2), before.screen.Text(2));
+    }
+  }
+}
+
 }  // namespace

@@ -1,23 +1,21 @@
 #include "print_runs.h"
 
 #include "platform/machine/host.h"
+#include "tests/support/host_stand_ins.h"
 #include "tests/support/viewer_in_process.h"
 #include "viewer/printing.h"
 
 namespace {
 
-// Holds the script itself, so that a test decides which keys come while the
-// viewer only tests for one.
-struct WatchingConsole : HostConsole {
+// Hands the script's keys over one at a time, so that a test decides which keys
+// come while the viewer only tests for one.
+struct ScriptConsole : HostConsole {
   std::vector<Word> script;
   std::size_t next = 0;
-  OutputRun* run = nullptr;
   void Present() override {}
   void WaitForInput(int timeoutMs) override {
     if (!KeyboardBufferEmpty()) return;
     if (timeoutMs == 0) {
-      ScreenSnapshot screen = TakeScreenSnapshot();
-      run->bottomRows.push_back(screen.Text(screen.video.rows));
       if (next < script.size() && script[next] == AtNextPoll) {
         ++next;
         HandOver();
@@ -28,23 +26,11 @@ struct WatchingConsole : HostConsole {
     if (next == script.size()) throw KeysExhausted{};
     HandOver();
   }
-  void Beep() override { ++run->beeps; }
+  void Beep() override {}
 
   void HandOver() {
     if (next < script.size()) PushKeystroke(script[next++]);
   }
-};
-
-struct RecordingPrinter : HostPrinter {
-  Byte status = 0;
-  std::string* sent = nullptr;
-  Byte Status() override { return status; }
-  bool Write(const Byte* bytes, std::size_t count) override {
-    sent->append(reinterpret_cast<const char*>(bytes), count);
-    return true;
-  }
-  void Idle() override {}
-  void Finish() override {}
 };
 
 }  // namespace
@@ -60,16 +46,23 @@ OutputRun RunWithOutputs(const EmbeddedContent& module, const std::vector<Word>&
   InstallHeadlessHost({}, printerFile.string());
 
   HostServices services = Host();
+  static ScriptConsole script;
   static WatchingConsole console;
   static RecordingPrinter recorder;
-  console.script = keys;
-  console.next = 0;
-  console.run = &run;
+  script = ScriptConsole{};
+  script.script = keys;
+  console = WatchingConsole{};
+  console.inner = &script;
+  console.atPoll = [&run] {
+    if (!KeyboardBufferEmpty()) return;
+    ScreenSnapshot screen = TakeScreenSnapshot();
+    run.bottomRows.push_back(screen.Text(screen.video.rows));
+  };
   services.console = &console;
   if (options.files != nullptr) services.files = options.files;
   if (options.printerStatus != 0) {
+    recorder = RecordingPrinter{};
     recorder.status = options.printerStatus;
-    recorder.sent = &run.printed;
     services.printer = &recorder;
   }
   InstallHost(services);
@@ -78,7 +71,8 @@ OutputRun RunWithOutputs(const EmbeddedContent& module, const std::vector<Word>&
   ContinueNextPage = 1;
   RunMainProgramHere(module);
   run.last = TakeScreenSnapshot();
-  if (options.printerStatus == 0) run.printed = FileBytes(printerFile);
+  run.printed = options.printerStatus == 0 ? FileBytes(printerFile) : recorder.printed;
+  run.beeps = console.beeps;
   return run;
 }
 

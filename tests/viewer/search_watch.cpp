@@ -1,21 +1,11 @@
 #include "search_watch.h"
 
 #include "platform/machine/host.h"
+#include "tests/support/host_stand_ins.h"
 #include "tests/support/viewer_in_process.h"
 #include "viewer/search.h"
 
 namespace {
-
-struct WatchingConsole : HostConsole {
-  HostConsole* inner = nullptr;
-  WatchedRun* run = nullptr;
-  void Present() override { inner->Present(); }
-  void WaitForInput(int timeoutMs) override {
-    if (timeoutMs == 0) run->polls.push_back(TakeScreenSnapshot());
-    inner->WaitForInput(timeoutMs);
-  }
-  void Beep() override { inner->Beep(); }
-};
 
 struct WatchingClock : HostClock {
   HostClock* inner = nullptr;
@@ -36,8 +26,9 @@ WatchedRun RunWatched(const EmbeddedContent& module, const std::vector<Word>& ke
   HostServices services = Host();
   static WatchingConsole console;
   static WatchingClock clock;
+  console = WatchingConsole{};
   console.inner = services.console;
-  console.run = &run;
+  console.atPoll = [&run] { run.polls.push_back(TakeScreenSnapshot()); };
   clock.inner = services.clock;
   clock.run = &run;
   services.console = &console;

@@ -1,5 +1,7 @@
 // The send-to-file command before and while it writes: the overwrite
 // question, names that cannot be created, write errors and Esc.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,27 @@
 #include "print_runs.h"
 
 namespace {
+
+// Files of this process cannot grow beyond the limit while it is in force: a
+// stand-in for a disk with that many bytes free.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previousHandler_ = nullptr;
+};
 
 const EmbeddedContent& TwoLines() {
   static const EmbeddedContent& module = [] () -> const EmbeddedContent& {
@@ -196,6 +219,20 @@ TEST(SendFileRefusals, MessageWaitsForEsc) {
   OutputRun run = RunWithOutputs(TwoLines(), Keys({SendTo("nope\\out.txt"), {Key::Enter, Key::Esc}}),
                                  folder);
   EXPECT_NE(run.last.Text(25).find("<Q>uit"), std::string::npos) << run.last.Text(25);
+}
+
+// Bytes that reach the disk only when the file is closed can fail to be written
+// too. The whole file (19 bytes) is still in the buffer when the command closes it;
+// only 10 bytes fit.
+TEST(SendFileRefusals, AFailedFinalWriteAtTheCloseIsAWriteError) {
+  ScratchFolder folder;
+  OutputRun run;
+  {
+    FileSizeLimit limit(10);
+    run = RunWithOutputs(TwoLines(), SendTo("out.txt"), folder);
+  }
+  EXPECT_EQ(run.last.Text(25, 1, 33), "  File write error.  Press Esc.  ");
+  EXPECT_EQ(FileBytes(folder.DriveC() / "out.txt"), "\r\n\r\nFirst\r");
 }
 
 }  // namespace

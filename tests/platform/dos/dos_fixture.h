@@ -13,17 +13,6 @@
 #include "platform/machine/memory.h"
 #include "tests/support/host_stand_ins.h"
 
-struct RecordingPrinter : HostPrinter {
-  std::string printed;
-  Byte Status() override { return 0x90; }
-  bool Write(const Byte* bytes, std::size_t count) override {
-    printed.append(reinterpret_cast<const char*>(bytes), count);
-    return true;
-  }
-  void Idle() override {}
-  void Finish() override {}
-};
-
 // Scratch memory for strings and buffers, in DOS's own area below every block.
 constexpr Word ScratchSegment = 0x0080;
 

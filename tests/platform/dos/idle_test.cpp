@@ -3,14 +3,6 @@
 
 namespace {
 
-struct CountingConsole : HostConsole {
-  int presents = 0;
-  std::vector<int> waits;
-  void Present() override { ++presents; }
-  void WaitForInput(int timeoutMs) override { waits.push_back(timeoutMs); }
-  void Beep() override {}
-};
-
 struct IdlePrinter : RecordingPrinter {
   int idles = 0;
   void Idle() override { ++idles; }

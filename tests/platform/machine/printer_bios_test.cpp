@@ -1,21 +1,7 @@
-#include <vector>
-
 #include "machine_test_support.h"
+#include "tests/support/host_stand_ins.h"
 
 namespace {
-struct RecordingPrinter : HostPrinter {
-  Byte status = 0x90;
-  bool accept = true;
-  std::vector<Byte> sent;
-  Byte Status() override { return status; }
-  bool Write(const Byte* bytes, std::size_t count) override {
-    if (accept) sent.insert(sent.end(), bytes, bytes + count);
-    return accept;
-  }
-  void Idle() override {}
-  void Finish() override {}
-};
-
 bool Ready(Byte status) { return (status & 0xB8) == 0x90; }
 
 class PrinterTest : public MachineTest {};
@@ -35,7 +21,7 @@ TEST_F(PrinterTest, StatusAndCharactersGoThroughTheHostPrinter) {
   EXPECT_TRUE(Ready(CallBios(0x17, 0x0200).ah()));
   EXPECT_EQ(CallBios(0x17, 0x0041).ah(), 0x90);
   EXPECT_EQ(CallBios(0x17, 0x000C).ah(), 0x90);
-  EXPECT_EQ(printer.sent, (std::vector<Byte>{0x41, 0x0C}));
+  EXPECT_EQ(printer.printed, "\x41\x0C");
   EXPECT_FALSE(Ready(CallBios(0x17, 0x0200, 0, 0, 1).ah())) << "only the first port has a printer";
 
   printer.accept = false;

@@ -8,6 +8,7 @@
 #include "platform/machine/ports.h"
 #include "platform/runtime/runtime.h"
 #include "runtime_fixture.h"
+#include "tests/support/host_stand_ins.h"
 
 namespace {
 
@@ -25,15 +26,6 @@ struct ConsoleTest : RuntimeTest {
     VideoState v = CurrentVideoState();
     return {v.cursorColumn + 1, v.cursorRow + 1};
   }
-};
-
-struct CountingConsole : HostConsole {
-  HostConsole* inner;
-  int beeps = 0;
-  explicit CountingConsole(HostConsole* wrapped) : inner(wrapped) {}
-  void Present() override { inner->Present(); }
-  void WaitForInput(int timeoutMs) override { inner->WaitForInput(timeoutMs); }
-  void Beep() override { ++beeps; }
 };
 
 }  // namespace
@@ -149,7 +141,8 @@ TEST_F(ConsoleTest, OutputWrapsAndScrollsInsideTheWindow) {
 
 TEST_F(ConsoleTest, OutputThroughTheStandardFileAndTheBell) {
   StartConsole();
-  CountingConsole counting(Host().console);
+  CountingConsole counting;
+  counting.inner = Host().console;
   HostServices services = Host();
   services.console = &counting;
   InstallHost(services);

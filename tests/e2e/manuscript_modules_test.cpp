@@ -33,8 +33,7 @@ TEST_P(EachManuscript, ShowsTheBannerAndLabelOfItsOwnModule) {
   ASSERT_FALSE(banner.empty()) << source;
   ASSERT_FALSE(label.empty()) << source;
 
-  TmuxRun tmux("audit-manuscript" + std::to_string(n));
-  ASSERT_FALSE(tmux.Folder().empty());
+  TmuxRun tmux;
   ASSERT_TRUE(tmux.Start("'" + executable.string() + "'\necho EXIT=$?\nsleep 30\n"));
   ASSERT_TRUE(tmux.WaitForText("Esc to cancel")) << testing::PrintToString(tmux.Screen());
   EXPECT_TRUE(tmux.Shows(banner)) << banner << "\n" << testing::PrintToString(tmux.Screen());

@@ -1,4 +1,4 @@
-#include "screen_machine.h"
+#include "tests/support/screen_machine.h"
 
 #include "host/headless/headless.h"
 #include "platform/console/console.h"
