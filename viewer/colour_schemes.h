@@ -1,5 +1,5 @@
 #pragma once
-// The 19 colour schemes and the command-line argument.
+// The 19 colour schemes.
 #include "screen/video.h"
 
 extern CellAttr NormalTextAttr;
@@ -9,4 +9,3 @@ extern CellAttr PromptAttr;
 
 void ApplyColourScheme(Byte scheme);
 void SetPromptAttr();
-void ColourStartup();

@@ -1,4 +1,6 @@
 // The starting colour scheme: the content's default, or the one argument.
+#include "viewer/colour_startup.h"
+
 #include "platform/runtime/runtime.h"
 #include "store/line_access.h"
 #include "viewer/colour_schemes.h"

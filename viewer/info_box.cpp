@@ -8,7 +8,7 @@
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "store/line_access.h"
-#include "viewer/status_rows.h"
+#include "viewer/small_writers.h"
 
 void ShowInfoBox() {
   Byte fg = 7, bg = 0;

@@ -1,15 +1,23 @@
-// The viewer's one main loop: a key, its command, the position indicator.
+// The viewer's one main loop: a key, its command, the position indicator;
+// and the two commands it holds itself, the colour step and the quit prompt.
 #include "viewer/key_loop.h"
 
+#include "platform/console/console.h"
+#include "platform/runtime/runtime.h"
+#include "screen/cursor.h"
 #include "screen/input.h"
+#include "viewer/colour_schemes.h"
 #include "viewer/info_box.h"
+#include "viewer/letter_question.h"
 #include "viewer/printing.h"
 #include "viewer/program_list.h"
+#include "viewer/scroll_commands.h"
 #include "viewer/search.h"
 #include "viewer/section_menu.h"
 #include "viewer/send_to_file.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"
+#include "viewer/text_display.h"
 
 Byte CurrentKey;
 
@@ -84,4 +92,27 @@ bool ViewerKeyStep() {
 void ViewerKeyLoop() {
   while (ViewerKeyStep()) {
   }
+}
+
+// Alt-C: the next colour scheme, 18 wrapping to 0; the scheme lives in the
+// record in memory only.
+void ColourStep() {
+  IndexRecord& index = Index();
+  index.ColourScheme = index.ColourScheme >= 18 ? 0 : Byte(index.ColourScheme + 1);
+  ApplyColourScheme(index.ColourScheme);
+  SetPromptAttr();
+  DrawStatusRows();
+  DrawTextArea();
+}
+
+// The quit prompt, written over the start of the bottom row.
+void QuitPrompt() {
+  MoveCursor(1, ScreenRows);
+  TextAttr = 0x07;
+  if (AskLetterQuestion("  Quit? (Y/N) Y  ", {EnterKey, EscKey, 'N', 'Y'}, CurrentKey) == 'Y') {
+    RestoreScreen();
+    Halt(0);
+  }
+  HideCursor();
+  DrawStatusRows();
 }

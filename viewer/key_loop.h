@@ -1,5 +1,5 @@
 #pragma once
-// The key loop, the scrolling commands and the quit prompt.
+// The key loop, the colour step and the quit prompt.
 #include "platform/machine/types.h"
 
 extern Byte CurrentKey;
@@ -7,17 +7,5 @@ extern Byte CurrentKey;
 void ViewerKeyLoop();
 // One pass: a key, its command, the position indicator; false after Q.
 bool ViewerKeyStep();
-void LineDown();
-void TabLeft();
-void TabRight();
-
-// The other commands of the key tables.
-void LineUp();
-void ColumnLeft();
-void ColumnRight();
-void PageDown();
-void PageUp();
-void GoToStart();
-void GoToEnd();
 void ColourStep();
 void QuitPrompt();

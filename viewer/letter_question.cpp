@@ -1,10 +1,11 @@
 // The bottom-row question answered by a letter, written once for all of them.
+#include "viewer/letter_question.h"
+
 #include <algorithm>
 
 #include "screen/cursor.h"
 #include "screen/input.h"
-#include "viewer/prompts.h"
-#include "viewer/status_rows.h"
+#include "viewer/small_writers.h"
 
 KeyCode AskLetterQuestion(const String& question, std::initializer_list<KeyCode> answers, Byte& key) {
   WriteAtCursor(question);

@@ -1,12 +1,14 @@
 // The program's entry point: the run time and every unit started in a fixed
 // order, the swap operations bound, then the viewer.
+#include "viewer/main_program.h"
+
 #include "exec/launcher.h"
 #include "exec/resident_data.h"
 #include "exec/swap_space.h"
 #include "exec/swapped_exec.h"
 #include "platform/console/console.h"
-#include "platform/runtime/printer_file.h"
 #include "platform/process/process.h"
+#include "platform/runtime/printer_file.h"
 #include "platform/runtime/runtime.h"
 #include "screen/input.h"
 #include "screen/timer.h"

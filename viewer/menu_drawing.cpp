@@ -1,13 +1,16 @@
 // The section menu's picture: frame, banner band, items and footer, drawn once
 // per opening.
+#include "viewer/menu_drawing.h"
+
 #include "platform/console/console.h"
 #include "screen/shapes.h"
 #include "screen/strings.h"
 #include "screen/video.h"
 #include "store/line_access.h"
+#include "viewer/menu_layout.h"
 #include "viewer/section_menu.h"
+#include "viewer/small_writers.h"
 #include "viewer/start_up.h"
-#include "viewer/status_rows.h"
 
 namespace {
 

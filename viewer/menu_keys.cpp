@@ -1,8 +1,12 @@
 // The section menu's run: layout, picture, then the keys until Enter, Esc or Q.
+#include "viewer/menu_keys.h"
+
 #include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 #include "screen/input.h"
 #include "store/line_access.h"
+#include "viewer/menu_drawing.h"
+#include "viewer/menu_layout.h"
 #include "viewer/prompts.h"
 #include "viewer/section_menu.h"
 #include "viewer/start_up.h"

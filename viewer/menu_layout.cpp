@@ -1,10 +1,12 @@
 // Where the section menu puts its items: one, two or three columns by the
 // number of sections, centred on row 14.
+#include "viewer/menu_layout.h"
+
 #include "platform/machine/short_string.h"
 #include "screen/video.h"
 #include "store/line_access.h"
 #include "viewer/section_menu.h"
-#include "viewer/sections.h"
+#include "viewer/title_preparation.h"
 
 Byte ColumnCount = 1, Column1Items = 0, Column12Items = 0, BaseRow = 0;
 Byte ColumnX[4] = {};

@@ -1,10 +1,14 @@
 // The output-range question of the send-to-file and print commands.
+#include "viewer/output_scope.h"
+
 #include "platform/console/console.h"
 #include "screen/cursor.h"
 #include "screen/strings.h"
 #include "viewer/colour_schemes.h"
+#include "viewer/letter_question.h"
 #include "viewer/prompts.h"
 #include "viewer/sections.h"
+#include "viewer/small_writers.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"
 #include "viewer/text_display.h"

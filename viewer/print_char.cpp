@@ -1,9 +1,12 @@
 // One character of a printed line: highlight codes become the printer's
 // sequences, box-drawing characters may become "-", "|" and "+", and "~" and
 // form feed break the page.
+#include "viewer/print_char.h"
+
 #include "platform/runtime/printer_file.h"
 #include "platform/runtime/runtime.h"
-#include "viewer/printing.h"
+#include "viewer/print_pages.h"
+#include "viewer/printer_codes.h"
 #include "viewer/prompts.h"
 
 namespace {

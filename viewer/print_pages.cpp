@@ -1,9 +1,11 @@
 // The parts of a printed page: the banner on the bottom row, the header, the
 // page end and the change to the next page.
+#include "viewer/print_pages.h"
+
 #include "platform/runtime/printer_file.h"
 #include "platform/runtime/runtime.h"
 #include "screen/video.h"
-#include "viewer/printing.h"
+#include "viewer/printer_codes.h"
 #include "viewer/prompts.h"
 #include "viewer/start_up.h"
 

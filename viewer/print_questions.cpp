@@ -1,10 +1,14 @@
 // The questions before a print job: the printer type, the range and the page
 // length.
+#include "viewer/print_questions.h"
+
 #include "platform/console/console.h"
 #include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 #include "viewer/colour_schemes.h"
-#include "viewer/printing.h"
+#include "viewer/letter_question.h"
+#include "viewer/output_scope.h"
+#include "viewer/printer_codes.h"
 #include "viewer/prompts.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"

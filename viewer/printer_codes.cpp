@@ -1,8 +1,9 @@
 // The printer's state, its control sequences and the ready test.
+#include "viewer/printer_codes.h"
+
 #include "platform/machine/interrupts.h"
 #include "platform/runtime/printer_file.h"
 #include "platform/runtime/runtime.h"
-#include "viewer/printing.h"
 #include "viewer/prompts.h"
 
 Byte PrinterIsHp = 0;

@@ -1,10 +1,15 @@
 // The print command: the questions, then numbered pages of the range.
+#include "viewer/printing.h"
+
 #include "platform/console/console.h"
 #include "platform/runtime/printer_file.h"
 #include "platform/runtime/runtime.h"
 #include "screen/input.h"
 #include "screen/strings.h"
-#include "viewer/printing.h"
+#include "viewer/print_char.h"
+#include "viewer/print_pages.h"
+#include "viewer/print_questions.h"
+#include "viewer/printer_codes.h"
 #include "viewer/prompts.h"
 #include "viewer/search.h"
 #include "viewer/start_up.h"
@@ -82,4 +87,11 @@ void PrintManuscript() {
   }
   FillLastPage();
   DrawStatusRows();
+}
+
+// The test for Esc between the lines of a print job or a file being written.
+bool EscWaiting() {
+  if (!KeyPressed()) return false;
+  Byte key = GetKey();
+  return key == EscKey && ExtendedKey == 0;
 }

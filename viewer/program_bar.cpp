@@ -1,5 +1,7 @@
 // The selection bar of the X command: it moves from program line to program
 // line on the screen, wrapping at both ends.
+#include "viewer/program_bar.h"
+
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "viewer/program_list.h"

@@ -4,6 +4,8 @@
 #include "screen/input.h"
 #include "screen/strings.h"
 #include "screen/video.h"
+#include "viewer/program_bar.h"
+#include "viewer/run_program.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"
 #include "viewer/text_display.h"

@@ -1,7 +1,8 @@
 // The marker "[X:" name arguments "]" of a program line.
+#include "viewer/program_marker.h"
+
 #include "screen/input.h"
 #include "store/line_prefixes.h"
-#include "viewer/program_list.h"
 
 namespace {
 

@@ -1,14 +1,16 @@
 // Running the program of a marker: the screen given back, the launch, the
 // outcome shown, and the screen set up again for the same page.
+#include "viewer/run_program.h"
+
 #include "exec/launcher.h"
 #include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 #include "screen/input.h"
 #include "screen/shapes.h"
 #include "screen/windows.h"
-#include "viewer/program_list.h"
+#include "viewer/program_marker.h"
+#include "viewer/small_writers.h"
 #include "viewer/start_up.h"
-#include "viewer/status_rows.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Moving the view: by line, by page, to either end, by column and by tab step.
 // Rows 2 to R - 1 show text, so R - 2 lines are on the screen and a page step
 // is R - 3 lines, keeping one line of the old page in view.
-#include "viewer/key_loop.h"
+#include "viewer/scroll_commands.h"
+
 #include "viewer/start_up.h"
 #include "viewer/text_display.h"
 

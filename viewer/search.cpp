@@ -6,8 +6,13 @@
 #include "screen/cursor.h"
 #include "screen/input.h"
 #include "viewer/colour_schemes.h"
+#include "viewer/letter_question.h"
 #include "viewer/prompts.h"
+#include "viewer/search_failed.h"
+#include "viewer/search_hit.h"
+#include "viewer/search_scan.h"
 #include "viewer/sections.h"
+#include "viewer/small_writers.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"
 

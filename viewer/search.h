@@ -15,12 +15,3 @@ extern CellAttr SearchHitAttr;
 extern String LineBuffer;
 
 void FindInManuscript();
-void ShowSearchFailed();
-
-// The steps of FindInManuscript, each in its own file.
-enum class ScanOutcome { Hit, NotFound, Stopped };
-// Scans from SearchLine to RangeLastLine; on a hit LineBuffer holds the line,
-// SearchLine is the line after it and hitPosition the match's position.
-ScanOutcome ScanForSearchText(Byte& hitPosition);
-void ShowSearchHit(LineNumber hitLine, Byte hitPosition);
-void ReportSearchFailed();

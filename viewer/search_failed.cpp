@@ -1,7 +1,10 @@
 // The message of a search that found nothing, shown for a moment.
+#include "viewer/search_failed.h"
+
 #include "platform/console/console.h"
 #include "screen/shapes.h"
 #include "viewer/search.h"
+#include "viewer/small_writers.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"
 

@@ -1,4 +1,6 @@
 // A hit: the line on row 12 and the found text highlighted where the row shows it.
+#include "viewer/search_hit.h"
+
 #include <bitset>
 
 #include "platform/machine/memory.h"

@@ -1,4 +1,6 @@
 // The scan of the search range, with its progress and its Esc every 80 lines.
+#include "viewer/search_scan.h"
+
 #include <cmath>
 
 #include "platform/console/console.h"
@@ -7,6 +9,7 @@
 #include "viewer/colour_schemes.h"
 #include "viewer/prompts.h"
 #include "viewer/search.h"
+#include "viewer/small_writers.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"
 #include "viewer/text_display.h"

@@ -6,6 +6,7 @@
 #include "screen/key_codes.h"
 #include "screen/windows.h"
 #include "store/line_access.h"
+#include "viewer/menu_keys.h"
 #include "viewer/prompts.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"

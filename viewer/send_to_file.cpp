@@ -4,10 +4,13 @@
 
 #include "platform/console/console.h"
 #include "platform/runtime/runtime.h"
+#include "screen/cursor.h"
 #include "screen/input.h"
 #include "screen/strings.h"
 #include "screen/video.h"
 #include "viewer/colour_schemes.h"
+#include "viewer/letter_question.h"
+#include "viewer/output_scope.h"
 #include "viewer/printing.h"
 #include "viewer/prompts.h"
 #include "viewer/search.h"
@@ -115,4 +118,32 @@ void SendToFile() {
   CheckIoError();
   if (LastIoFailed != 0) ShowMessageWaitEsc("File write error");
   DrawStatusRows();
+}
+
+// The question before an existing file is overwritten.
+bool ConfirmOverwrite() {
+  MoveCursor(1, ScreenRows);
+  DrawStatusRows();
+  TextAttr = PromptAttr;
+  bool overwrite =
+      AskLetterQuestion(" File already exists, Overwrite? (Y/N) Y ", {EnterKey, EscKey, 'N', 'Y'}) == 'Y';
+  HideCursor();
+  DrawStatusRows();
+  return overwrite;
+}
+
+// A line as the text file shows it.
+String SendFileLine(const String& text) {
+  String written;
+  for (Word i = 1; i <= text.Length(); ++i) {
+    Byte c = text[i];
+    switch (c) {
+      case UnderlineOn: case BoldOn: case ItalicOn: written.Append('<'); break;
+      case UnderlineOff: case BoldOff: case ItalicOff: written.Append('>'); break;
+      case FormFeed: written.Append(' '); break;
+      case PageMark: break;
+      default: written.Append(c); break;
+    }
+  }
+  return written;
 }

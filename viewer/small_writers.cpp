@@ -1,11 +1,12 @@
 // Small writers shared by the viewer's commands.
+#include "viewer/small_writers.h"
+
 #include "platform/console/console.h"
 #include "platform/runtime/runtime.h"
 #include "screen/cursor.h"
 #include "screen/strings.h"
 #include "viewer/colour_schemes.h"
 #include "viewer/start_up.h"
-#include "viewer/status_rows.h"
 
 void WriteCentred(Byte left, Byte right, Byte row, CellAttr attr, const String& text) {
   Integer width = Integer(right - left + 1);

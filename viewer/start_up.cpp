@@ -7,13 +7,15 @@
 #include "screen/strings.h"
 #include "screen/windows.h"
 #include "viewer/colour_schemes.h"
+#include "viewer/colour_startup.h"
 #include "viewer/key_loop.h"
 #include "viewer/search.h"
 #include "viewer/section_menu.h"
-#include "viewer/sections.h"
 #include "viewer/send_to_file.h"
+#include "viewer/small_writers.h"
 #include "viewer/status_rows.h"
 #include "viewer/text_display.h"
+#include "viewer/title_preparation.h"
 
 LineNumber TopLine = 1;
 Word TopOffset = 0;
@@ -73,4 +75,23 @@ void RunViewer() {
   ViewerInit();
   ViewerKeyLoop();
   RestoreScreen();
+}
+
+// Puts the screen into the state the viewer draws in.
+namespace {
+
+constexpr Byte HighestTextMode = 7;
+constexpr Word ColourText80 = 3;
+
+}  // namespace
+
+void VideoSetup() {
+  // A child program may have left a graphics mode behind.
+  if (GetVideoMode() > HighestTextMode) TextMode(ColourText80);
+  ScreenRows = Byte(WindowBottom() - WindowTop() + 1);
+  if (!IsColourScreen()) AdapterClass = 1;
+  else if (!HasEgaOrVga()) AdapterClass = 2;
+  else AdapterClass = 3;
+  BlinkOff(AdapterClass);
+  HideCursor();
 }

@@ -1,8 +1,6 @@
 #pragma once
-// Start-up, the viewer's run and shutdown; the view shared by the viewer's commands.
-#include <span>
-
-#include "platform/process/process.h"
+// The viewer's run, its video set-up and shutdown; the view shared by the
+// viewer's commands.
 #include "platform/machine/short_string.h"
 #include "screen/blink.h"
 #include "screen/video.h"
@@ -16,12 +14,6 @@ extern ShortString<80> MarginText;
 extern CellAttr StartAttr;
 extern AdapterKind AdapterClass;
 
-void MainProgram();
-// The executable's load image: the resident part first, the static blocks after it.
-LoadImage ViewerLoadImage(std::span<const StaticBlock> blocks);
-// The units after the run time's start-up, in the program's fixed order, and
-// the swap operations bound: what MainProgram does before RunViewer.
-void StartUnits();
 void RunViewer();
 void ViewerInit();
 void VideoSetup();

@@ -1,8 +1,10 @@
 // The top and bottom status rows and the position indicator on them.
+#include "viewer/status_rows.h"
+
 #include "screen/strings.h"
 #include "viewer/colour_schemes.h"
+#include "viewer/small_writers.h"
 #include "viewer/start_up.h"
-#include "viewer/status_rows.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 // The section titles lose their trailing blanks and are padded to one width, so
 // that each title written on the top row covers the one before exactly.
+#include "viewer/title_preparation.h"
+
 #include "screen/strings.h"
-#include "viewer/sections.h"
+#include "store/line_access.h"
 
 Byte SectionTitleWidth;
 

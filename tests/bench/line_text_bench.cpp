@@ -9,7 +9,7 @@
 #include "platform/machine/machine.h"
 #include "platform/process/process.h"
 #include "store/line_access.h"
-#include "viewer/start_up.h"
+#include "viewer/main_program.h"
 
 namespace {
 

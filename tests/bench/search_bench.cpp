@@ -8,6 +8,7 @@
 #include "tests/support/viewer_in_process.h"
 #include "viewer/prompts.h"
 #include "viewer/search.h"
+#include "viewer/search_scan.h"
 
 namespace {
 

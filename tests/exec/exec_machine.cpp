@@ -6,7 +6,7 @@
 #include "platform/machine/memory.h"
 #include "platform/process/process.h"
 #include "tests/support/scratch_folder.h"
-#include "viewer/start_up.h"
+#include "viewer/main_program.h"
 
 namespace {
 

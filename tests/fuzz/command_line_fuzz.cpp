@@ -23,7 +23,7 @@
 #include "tests/fuzz/fuzz_require.h"
 #include "tests/support/fixture_modules.h"
 #include "tests/support/place_content.h"
-#include "viewer/colour_schemes.h"
+#include "viewer/colour_startup.h"
 #include "viewer/start_up.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/process/process.h"
 #include "store/line_access.h"
-#include "viewer/start_up.h"
+#include "viewer/main_program.h"
 
 void PlaceContentForTest(const EmbeddedContent& content) {
   const StaticBlock blocks[] = {

@@ -7,6 +7,7 @@
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "tests/support/place_content.h"
+#include "viewer/main_program.h"
 #include "viewer/start_up.h"
 
 void StartViewerHere(const EmbeddedContent& module, const std::vector<Word>& keys,

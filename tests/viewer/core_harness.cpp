@@ -5,7 +5,7 @@
 #include <new>
 
 #include "store/content_format.h"
-#include "viewer/start_up.h"
+#include "viewer/main_program.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "print_runs.h"
 #include "tests/support/fixture_modules.h"
-#include "viewer/printing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/machine/host.h"
 #include "tests/support/host_stand_ins.h"
 #include "tests/support/viewer_in_process.h"
-#include "viewer/printing.h"
+#include "viewer/printer_codes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The marker of a program line split into the program name and the argument text.
 #include <gtest/gtest.h>
 
-#include "viewer/program_list.h"
+#include "viewer/program_marker.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/runtime.h"
 #include "prompts_in_process.h"
 #include "viewer/colour_schemes.h"
+#include "viewer/output_scope.h"
 #include "viewer/prompts.h"
 #include "viewer/search.h"
 #include "viewer/start_up.h"

@@ -8,6 +8,7 @@
 #include "platform/machine/memory.h"
 #include "viewer/sections.h"
 #include "viewer/start_up.h"
+#include "viewer/title_preparation.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "tests/support/fixture_modules.h"
 #include "tests/support/keystrokes.h"
 #include "tests/support/viewer_in_process.h"
-#include "viewer/key_loop.h"
+#include "viewer/scroll_commands.h"
 #include "viewer/start_up.h"
 #include "viewer/status_rows.h"
 

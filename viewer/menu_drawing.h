@@ -1,0 +1,4 @@
+#pragma once
+// The section menu's picture.
+
+void DrawSectionMenu();  // frame, banner band, items and footer

@@ -1,0 +1,4 @@
+#pragma once
+// The output-range question of the send-to-file and print commands.
+
+void AskOutputScope();

@@ -1,0 +1,5 @@
+#pragma once
+// The message of a search that found nothing.
+
+void ShowSearchFailed();
+void ReportSearchFailed();
