@@ -17,6 +17,7 @@ struct ModuleShape {
   int sections;
   int infoLines;
 };
+void PrintTo(const ModuleShape& shape, std::ostream* os) { *os << "module " << shape.number; }
 
 class ModuleConventions : public testing::TestWithParam<ModuleShape> {
  protected:

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 struct Case {
@@ -9,6 +12,14 @@ struct Case {
   bool monochrome, blinking;
   CellStyle style;
 };
+// "Mono87Blinking": the adapter, the attribute in hex and the blink setting.
+std::string NameOf(const Case& c) {
+  char name[24];
+  std::snprintf(name, sizeof name, "%s%02X%s", c.monochrome ? "Mono" : "Colour", c.attribute,
+                c.blinking ? "Blinking" : "");
+  return name;
+}
+void PrintTo(const Case& c, std::ostream* os) { *os << NameOf(c); }
 
 class CellStyles : public testing::TestWithParam<Case> {};
 
@@ -36,6 +47,7 @@ const Case Cases[] = {
     {0xF0, true, false, {0, 15, false, false}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Attributes, CellStyles, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Attributes, CellStyles, testing::ValuesIn(Cases),
+                         [](const auto& p) { return NameOf(p.param); });
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_names.h"
+
 namespace {
 
 using Kind = KeyEvent::Kind;
@@ -81,7 +83,8 @@ const Case Cases[] = {
     {"mouse report means no key", "\x1b[<0;1;1M", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyDecoding, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDecoding, testing::ValuesIn(Cases),
+                         [](const auto& p) { return TestNameOf(p.param.name); });
 
 TEST(KeyDecoderPending, ASequenceCutBetweenReadsWaitsForItsEnd) {
   KeyDecoder decoder;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_names.h"
+
 namespace {
 
 struct Case {
   const char* name;
   std::string in, out;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class TeletypeFiltering : public testing::TestWithParam<Case> {};
 
@@ -30,7 +33,8 @@ const Case Cases[] = {
     {"a broken UTF-8 sequence", "\xc3" "a", "?a"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Output, TeletypeFiltering, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Output, TeletypeFiltering, testing::ValuesIn(Cases),
+                         [](const auto& p) { return TestNameOf(p.param.name); });
 
 TEST(TeletypeFilter, ASequenceCutBetweenReadsIsStillDropped) {
   TeletypeFilter filter;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sstream>
 
 #include "tmux_session.h"
@@ -131,7 +132,8 @@ TEST_P(SignalledKeyEcho, GivesTheTerminalBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalledKeyEcho,
-                         testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGPIPE, SIGSEGV, SIGILL, SIGABRT));
+                         testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGPIPE, SIGSEGV, SIGILL, SIGABRT),
+                         [](const auto& p) { return std::string("SIG") + sigabbrev_np(p.param); });
 
 TEST_F(KeyEchoInTmux, ACrashGivesTheTerminalBack) {
   tmux.Keys("F12");
@@ -214,6 +216,9 @@ TEST(KeyEchoWithoutATerminal, EndsWithOneAndSaysWhy) {
 struct RowsCase {
   int terminalRows, screenRows;
 };
+void PrintTo(const RowsCase& c, std::ostream* os) {
+  *os << c.terminalRows << " terminal rows, " << c.screenRows << " screen rows";
+}
 
 class KeyEchoRows : public testing::TestWithParam<RowsCase> {};
 
@@ -225,6 +230,7 @@ TEST_P(KeyEchoRows, TheTerminalsHeightAtStartIsTheScreensRowCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, KeyEchoRows,
-                         testing::Values(RowsCase{25, 25}, RowsCase{50, 50}, RowsCase{20, 24}, RowsCase{70, 60}));
+                         testing::Values(RowsCase{25, 25}, RowsCase{50, 50}, RowsCase{20, 24}, RowsCase{70, 60}),
+                         [](const auto& p) { return "Terminal" + std::to_string(p.param.terminalRows) + "Rows"; });
 
 }  // namespace

@@ -29,6 +29,7 @@ struct EditCase {
   std::string shown;  // the row from the field's first column on
   Byte cursorColumn;  // the field starts at column 10
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class EditLineTest : public testing::TestWithParam<EditCase> {};
 
@@ -122,6 +123,7 @@ TEST(EditLine, DelBehindAFullFieldAtTheRightLeavesTheScreen) {
 }
 
 struct PromptCase { AdapterProfile adapter; Byte fieldAttr; Byte cursorTop; };
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << AdapterName(c.adapter); }
 
 class PromptLineTest : public testing::TestWithParam<PromptCase> {};
 

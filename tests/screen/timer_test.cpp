@@ -206,6 +206,7 @@ struct EndCase {
   std::vector<Word> keys;
   int exitCode;
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class TimerAtTheEndTest : public testing::TestWithParam<EndCase> {};
 

@@ -21,6 +21,7 @@ struct DetectionCase {
   bool egaOrVga;
   bool colour;
 };
+void PrintTo(const DetectionCase& c, std::ostream* os) { *os << AdapterName(c.adapter); }
 
 class DetectVideoTest : public testing::TestWithParam<DetectionCase> {};
 

@@ -24,6 +24,7 @@ CursorState ReadCursor() {
 }
 
 struct Geometry { AdapterProfile adapter; Byte rows; };
+void PrintTo(const Geometry& g, std::ostream* os) { *os << AdapterName(g.adapter) << ", " << int(g.rows) << " rows"; }
 
 class WindowsTest : public testing::TestWithParam<Geometry> {
  protected:

@@ -1,6 +1,7 @@
 #pragma once
 // A freshly reset emulated PC with the viewer's process, the console and the
 // screen units started, for the toolkit's tests.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,5 @@ void FillScreenWithPattern(Byte rows);
 std::vector<Byte> ScreenCells(Byte rows);
 
 const char* AdapterName(AdapterProfile adapter);
+// Test parameters show the adapter by its name.
+inline void PrintTo(AdapterProfile adapter, std::ostream* os) { *os << AdapterName(adapter); }

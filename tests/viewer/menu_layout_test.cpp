@@ -74,7 +74,8 @@ TEST_P(MenuFrame, FrameAndFooterFollowTheScreenRows) {
   ExpectLayout(s, LayoutFor(8));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, MenuFrame, testing::Values(25, 50));
+INSTANTIATE_TEST_SUITE_P(Rows, MenuFrame, testing::Values(25, 50),
+                         [](const auto& p) { return "Rows" + std::to_string(p.param); });
 
 std::string RampLeft() {
   return std::string(11, '\xB0') + std::string(5, '\xB1') + std::string(3, '\xB2') + "\xDB";

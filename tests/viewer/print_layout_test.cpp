@@ -95,6 +95,7 @@ struct LayoutCase {
   std::string pageLength;
   std::string expected;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class PrintPages : public ::testing::TestWithParam<LayoutCase> {};
 

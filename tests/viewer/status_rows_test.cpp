@@ -74,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StatusCase{0, NoSection}, StatusCase{1, NoSection}, StatusCase{2, NoSection},
                     StatusCase{3, NoSection}, StatusCase{4, NoSection}, StatusCase{0, OneSection},
                     StatusCase{3, OneSection}, StatusCase{1, ThreeSections},
-                    StatusCase{2, ThreeSections}, StatusCase{3, ThreeSections}));
+                    StatusCase{2, ThreeSections}, StatusCase{3, ThreeSections}),
+    [](const auto& p) {
+      return "Permission" + std::to_string(p.param.outputPermission) + "Sections" +
+             std::to_string(p.param.sections.size());
+    });
 
 struct IndicatorCase {
   const char* name;

@@ -66,7 +66,7 @@ std::string SearchWordNearEnd(const std::string& text) {
   throw BenchFailure("no word of the text's last tenth occurs only once");
 }
 
-ModuleText WriteModuleText(const TmuxServer& server, const std::string& viewer, int number,
+ModuleText WriteModuleText(const BenchTmux& server, const std::string& viewer, int number,
                            const std::string& folder) {
   std::string name = "module" + std::to_string(number);
   Pane pane = OpenPane(server, "text" + std::to_string(number), 25, folder, {viewer});

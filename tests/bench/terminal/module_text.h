@@ -15,7 +15,7 @@ struct ModuleText {
 
 // Drives the viewer in a pane: Esc past the section menu, T, W for the whole
 // manuscript, a file name typed over the default, Enter, then Q.
-ModuleText WriteModuleText(const TmuxServer& server, const std::string& viewer, int number,
+ModuleText WriteModuleText(const BenchTmux& server, const std::string& viewer, int number,
                            const std::string& folder);
 
 // The last word of six letters or more whose only occurrence, in any case and

@@ -10,19 +10,13 @@
 
 namespace {
 
-std::string Quoted(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 std::string ShellLine(const std::vector<std::string>& words) {
   std::string line;
-  for (const std::string& word : words) line += " " + Quoted(word);
+  for (const std::string& word : words) line += " " + ShellQuoted(word);
   return line;
 }
 
-Step SendAndSettle(const TmuxServer& server, const Pane& pane, const std::string& command,
+Step SendAndSettle(const BenchTmux& server, const Pane& pane, const std::string& command,
                    const std::string& what) {
   long before = FileSize(pane.log);
   Clock::time_point sent = Clock::now();
@@ -30,13 +24,13 @@ Step SendAndSettle(const TmuxServer& server, const Pane& pane, const std::string
   return AwaitSettled(pane.log, before, sent, pane.program + ": " + what);
 }
 
-bool PaneDead(const TmuxServer& server, const Pane& pane) {
+bool PaneDead(const BenchTmux& server, const Pane& pane) {
   return Tmux(server, {"display-message", "-p", "-t", pane.session, "#{pane_dead}"}).rfind("1", 0) == 0;
 }
 
 // The process in the pane that runs the program: the pane's own process once
 // the shell has replaced itself, or else one of its children.
-std::string ProgramPid(const TmuxServer& server, const Pane& pane) {
+std::string ProgramPid(const BenchTmux& server, const Pane& pane) {
   std::string pid = Tmux(server, {"display-message", "-p", "-t", pane.session, "#{pane_pid}"});
   pid = pid.substr(0, pid.find('\n'));
   auto isProgram = [&](const std::string& candidate) {
@@ -54,7 +48,7 @@ std::string ProgramPid(const TmuxServer& server, const Pane& pane) {
 
 }  // namespace
 
-Pane OpenPane(const TmuxServer& server, const std::string& session, int rows,
+Pane OpenPane(const BenchTmux& server, const std::string& session, int rows,
               const std::string& folder, const std::vector<std::string>& command) {
   Pane pane;
   pane.session = session;
@@ -65,19 +59,15 @@ Pane OpenPane(const TmuxServer& server, const std::string& session, int rows,
   std::vector<std::string> environment = {"env", "-i", "PATH=/usr/bin:/bin", "HOME=" + folder,
                                           "TERM=xterm-256color", "LANG=C.UTF-8", "LESSHISTFILE=-"};
   environment.insert(environment.end(), command.begin(), command.end());
-  std::string shellLine = "read _ < " + Quoted(pane.startSignal) + "; exec" + ShellLine(environment);
+  std::string shellLine = "read _ < " + ShellQuoted(pane.startSignal) + "; exec" + ShellLine(environment);
   Tmux(server, {"new-session", "-d", "-s", session, "-x", "80", "-y", std::to_string(rows), "-c",
                 folder, shellLine});
-  Tmux(server, {"pipe-pane", "-o", "-t", session, "cat >> " + Quoted(pane.log)});
-  auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (FileSize(pane.log) < 0) {
-    if (Clock::now() > deadline) throw BenchFailure(session + ": the pane's log never opened");
-    usleep(1000);
-  }
+  Tmux(server, {"pipe-pane", "-o", "-t", session, "cat >> " + ShellQuoted(pane.log)});
+  if (!WaitUntil([&] { return FileSize(pane.log) >= 0; })) throw BenchFailure(session + ": the pane's log never opened");
   return pane;
 }
 
-Step LaunchProgram(const TmuxServer& server, const Pane& pane) {
+Step LaunchProgram(const BenchTmux& server, const Pane& pane) {
   // Opening the FIFO waits for the shell to read it, so the start is the write.
   int signal = open(pane.startSignal.c_str(), O_WRONLY);
   if (signal < 0) throw BenchFailure(pane.session + ": cannot open " + pane.startSignal);
@@ -92,27 +82,27 @@ Step LaunchProgram(const TmuxServer& server, const Pane& pane) {
   return step;
 }
 
-Step PressKeys(const TmuxServer& server, const Pane& pane, const std::string& keys) {
+Step PressKeys(const BenchTmux& server, const Pane& pane, const std::string& keys) {
   return SendAndSettle(server, pane, "send-keys -t " + pane.session + " " + keys, keys);
 }
 
-Step PressKeyBurst(const TmuxServer& server, const Pane& pane, const std::string& key, int count) {
+Step PressKeyBurst(const BenchTmux& server, const Pane& pane, const std::string& key, int count) {
   std::string keys;
   for (int i = 0; i < count; ++i) keys += " " + key;
   return SendAndSettle(server, pane, "send-keys -t " + pane.session + keys,
                        std::to_string(count) + " times " + key + " in one write");
 }
 
-Step TypeText(const TmuxServer& server, const Pane& pane, const std::string& text) {
-  return SendAndSettle(server, pane, "send-keys -t " + pane.session + " -l " + Quoted(text),
+Step TypeText(const BenchTmux& server, const Pane& pane, const std::string& text) {
+  return SendAndSettle(server, pane, "send-keys -t " + pane.session + " -l " + ShellQuoted(text),
                        "typing " + text);
 }
 
-std::string ScreenText(const TmuxServer& server, const Pane& pane) {
+std::string ScreenText(const BenchTmux& server, const Pane& pane) {
   return Tmux(server, {"capture-pane", "-p", "-t", pane.session});
 }
 
-double PeakResidentKib(const TmuxServer& server, const Pane& pane) {
+double PeakResidentKib(const BenchTmux& server, const Pane& pane) {
   std::string pid = ProgramPid(server, pane);
   std::stringstream status(ReadWholeFile("/proc/" + pid + "/status"));
   std::string line;
@@ -122,13 +112,9 @@ double PeakResidentKib(const TmuxServer& server, const Pane& pane) {
   throw BenchFailure(pane.program + ": no VmHWM in /proc/" + pid + "/status");
 }
 
-void ClosePane(const TmuxServer& server, const Pane& pane) {
-  auto deadline = Clock::now() + std::chrono::seconds(10);
-  for (;;) {
-    if (PaneDead(server, pane)) break;
-    if (Clock::now() > deadline) throw BenchFailure(pane.program + ": still running after its quit key");
-    usleep(10000);
-  }
+void ClosePane(const BenchTmux& server, const Pane& pane) {
+  if (!WaitUntil([&] { return PaneDead(server, pane); }))
+    throw BenchFailure(pane.program + ": still running after its quit key");
   Tmux(server, {"kill-session", "-t", pane.session});
   unlink(pane.startSignal.c_str());
 }

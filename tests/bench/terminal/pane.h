@@ -17,18 +17,18 @@ struct Pane {
 // A session of 80 columns and the rows, whose pane runs the command in the
 // folder with a clean environment (TERM=xterm-256color, LANG=C.UTF-8) once
 // LaunchProgram says so.
-Pane OpenPane(const TmuxServer& server, const std::string& session, int rows,
+Pane OpenPane(const BenchTmux& server, const std::string& session, int rows,
               const std::string& folder, const std::vector<std::string>& command);
 // From the start to the first settled screen.
-Step LaunchProgram(const TmuxServer& server, const Pane& pane);
+Step LaunchProgram(const BenchTmux& server, const Pane& pane);
 // Keys by tmux's names (Down, NPage, Escape, Enter, or a letter), one step.
-Step PressKeys(const TmuxServer& server, const Pane& pane, const std::string& keys);
+Step PressKeys(const BenchTmux& server, const Pane& pane, const std::string& keys);
 // The key, by its tmux name, count times in one write to the program: one step.
-Step PressKeyBurst(const TmuxServer& server, const Pane& pane, const std::string& key, int count);
+Step PressKeyBurst(const BenchTmux& server, const Pane& pane, const std::string& key, int count);
 // Text typed as it stands, one step.
-Step TypeText(const TmuxServer& server, const Pane& pane, const std::string& text);
-std::string ScreenText(const TmuxServer& server, const Pane& pane);
+Step TypeText(const BenchTmux& server, const Pane& pane, const std::string& text);
+std::string ScreenText(const BenchTmux& server, const Pane& pane);
 // The program's peak resident set (VmHWM) in KiB.
-double PeakResidentKib(const TmuxServer& server, const Pane& pane);
+double PeakResidentKib(const BenchTmux& server, const Pane& pane);
 // Waits for the program to have ended, then removes the session.
-void ClosePane(const TmuxServer& server, const Pane& pane);
+void ClosePane(const BenchTmux& server, const Pane& pane);

@@ -10,7 +10,7 @@
 namespace {
 
 // A step that did not do what it should would give numbers for something else.
-void CheckShown(const TmuxServer& server, const Pane& pane, const std::string& text,
+void CheckShown(const BenchTmux& server, const Pane& pane, const std::string& text,
                 const std::string& step) {
   if (ScreenText(server, pane).find(text) == std::string::npos)
     throw BenchFailure(pane.program + ": " + step + " did not show \"" + text + "\"");
@@ -45,7 +45,7 @@ std::string Found(const std::string& screen, const std::string& pattern, const s
   return match.str();
 }
 
-Step MeanOfNextDowns(const TmuxServer& server, const Pane& pane) {
+Step MeanOfNextDowns(const BenchTmux& server, const Pane& pane) {
   Step mean;
   for (int i = 0; i < NextDowns; ++i) {
     Step one = PressKeys(server, pane, "Down");
@@ -57,7 +57,7 @@ Step MeanOfNextDowns(const TmuxServer& server, const Pane& pane) {
 
 }  // namespace
 
-RunSteps RunViewerOnce(const TmuxServer& server, const ModuleText& module, int rows,
+RunSteps RunViewerOnce(const BenchTmux& server, const ModuleText& module, int rows,
                        const std::string& session) {
   Pane pane = OpenPane(server, session, rows, server.folder, {module.viewer});
   RunSteps run;
@@ -92,7 +92,7 @@ RunSteps RunViewerOnce(const TmuxServer& server, const ModuleText& module, int r
   return run;
 }
 
-RunSteps RunLessOnce(const TmuxServer& server, const ModuleText& module, int rows,
+RunSteps RunLessOnce(const BenchTmux& server, const ModuleText& module, int rows,
                      const std::string& session) {
   Pane pane = OpenPane(server, session, rows, server.folder, {"less", "-R", module.textFile});
   RunSteps run;

@@ -24,7 +24,7 @@ struct RunSteps {
   double peakKib = 0;
 };
 
-RunSteps RunViewerOnce(const TmuxServer& server, const ModuleText& module, int rows,
+RunSteps RunViewerOnce(const BenchTmux& server, const ModuleText& module, int rows,
                        const std::string& session);
-RunSteps RunLessOnce(const TmuxServer& server, const ModuleText& module, int rows,
+RunSteps RunLessOnce(const BenchTmux& server, const ModuleText& module, int rows,
                      const std::string& session);

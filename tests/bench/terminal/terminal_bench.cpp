@@ -66,7 +66,7 @@ void CheckTools(const Options& options) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-void Bench(const Options& options, TmuxServer& server) {
+void Bench(const Options& options, BenchTmux& server) {
   std::cout << "## The viewer beside less -R\n\n"
             << FirstLine(RunCommand({"tmux", "-V"})) << ", " << FirstLine(RunCommand({"less", "--version"}))
             << "; TERM=xterm-256color, LANG=C.UTF-8; " << options.runs
@@ -105,18 +105,18 @@ void Bench(const Options& options, TmuxServer& server) {
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
-  TmuxServer server;
+  BenchTmux server;
   try {
     Options options = ParseOptions(argc, argv);
     CheckTools(options);
-    StartTmuxServer(server);
+    StartBenchTmux(server);
     Bench(options, server);
-    StopTmuxServer(server);
+    StopBenchTmux(server);
     return 0;
   } catch (const std::exception& failure) {
     std::cerr << "terminal bench failed: " << failure.what() << "\n";
     try {
-      StopTmuxServer(server);
+      StopBenchTmux(server);
     } catch (const std::exception&) {
     }
     return 1;

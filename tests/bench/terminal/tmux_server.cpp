@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,13 +17,7 @@ namespace {
 
 constexpr const char* ControlSession = "control";
 
-std::vector<std::string> TmuxArgs(const TmuxServer& server, const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {"tmux", "-S", server.socket, "-f", server.config};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return argv;
-}
-
-bool ServerAnswers(const TmuxServer& server) {
+bool ServerAnswers(const BenchTmux& server) {
   try {
     Tmux(server, {"has-session", "-t", ControlSession});
     return true;
@@ -33,7 +26,7 @@ bool ServerAnswers(const TmuxServer& server) {
   }
 }
 
-void StartControlClient(TmuxServer& server) {
+void StartControlClient(BenchTmux& server) {
   int input[2], output[2];
   if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw BenchFailure("pipe: " + std::string(std::strerror(errno)));
   posix_spawn_file_actions_t actions;
@@ -43,7 +36,7 @@ void StartControlClient(TmuxServer& server) {
   posix_spawn_file_actions_addclose(&actions, input[1]);
   posix_spawn_file_actions_addclose(&actions, output[0]);
   std::vector<std::string> argv =
-      TmuxArgs(server, {"-C", "new-session", "-s", ControlSession, "sleep 86400"});
+      server.server->Command({"-C", "new-session", "-s", ControlSession, "sleep 86400"});
   std::vector<char*> args;
   for (std::string& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
@@ -65,28 +58,24 @@ void StartControlClient(TmuxServer& server) {
 
 }  // namespace
 
-void StartTmuxServer(TmuxServer& server) {
+void StartBenchTmux(BenchTmux& server) {
   char folder[] = "/tmp/terminal-bench-XXXXXX";
   if (mkdtemp(folder) == nullptr) throw BenchFailure("cannot make a scratch folder in /tmp");
   server.folder = folder;
-  server.socket = server.folder + "/tmux.socket";
-  server.config = server.folder + "/tmux.conf";
-  WriteWholeFile(server.config,
+  const std::string config = server.folder + "/tmux.conf";
+  WriteWholeFile(config,
                  "set -g status off\n"
                  "set -g remain-on-exit on\n"
                  // A benchmark that is killed takes its control client, and so the
                  // server and every pane, with it.
                  "set -g exit-unattached on\n"
                  "set -g history-limit 0\n");
+  server.server.emplace(server.folder, config);
   StartControlClient(server);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!ServerAnswers(server)) {
-    if (std::chrono::steady_clock::now() > deadline) throw BenchFailure("the tmux server did not start");
-    usleep(10000);
-  }
+  if (!WaitUntil([&] { return ServerAnswers(server); })) throw BenchFailure("the tmux server did not start");
 }
 
-void StopTmuxServer(TmuxServer& server) {
+void StopBenchTmux(BenchTmux& server) {
   if (server.controlInput >= 0) {
     SendToServer(server, "kill-server");
     close(server.controlInput);
@@ -99,17 +88,18 @@ void StopTmuxServer(TmuxServer& server) {
     }
     server.controlPid = -1;
   }
+  server.server.reset();
   if (!server.folder.empty()) {
     RunCommand({"rm", "-rf", server.folder});
     server.folder.clear();
   }
 }
 
-std::string Tmux(const TmuxServer& server, const std::vector<std::string>& args) {
-  return RunCommand(TmuxArgs(server, args));
+std::string Tmux(const BenchTmux& server, const std::vector<std::string>& args) {
+  return RunCommand(server.server->Command(args));
 }
 
-void SendToServer(const TmuxServer& server, const std::string& commandLine) {
+void SendToServer(const BenchTmux& server, const std::string& commandLine) {
   std::string line = commandLine + "\n";
   if (write(server.controlInput, line.data(), line.size()) != ssize_t(line.size()))
     throw BenchFailure("the tmux control client is gone");

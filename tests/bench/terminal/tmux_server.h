@@ -1,27 +1,29 @@
 #pragma once
-// A private tmux server: its socket and settings in a scratch folder of its own,
-// no status line, panes kept after their program ends. A control-mode client
-// stays attached to a session of its own, so that a key can be sent with one
-// write instead of a tmux client started for it.
+// The benchmark's private tmux server: socket, settings and pane logs in a
+// scratch folder of its own, no status line, panes kept after their program
+// ends. A control-mode client stays attached to a session of its own, so that
+// a key can be sent with one write instead of a tmux client started for it.
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <thread>
 #include <vector>
 
-struct TmuxServer {
+#include "tests/support/tmux_server.h"
+
+struct BenchTmux {
   std::string folder;
-  std::string socket;
-  std::string config;
+  std::optional<TmuxServer> server;
   pid_t controlPid = -1;
   int controlInput = -1;
   std::thread controlDrain;
 };
 
-void StartTmuxServer(TmuxServer& server);
-void StopTmuxServer(TmuxServer& server);
+void StartBenchTmux(BenchTmux& server);
+void StopBenchTmux(BenchTmux& server);
 
 // One tmux command through a client of its own; its standard output.
-std::string Tmux(const TmuxServer& server, const std::vector<std::string>& args);
+std::string Tmux(const BenchTmux& server, const std::vector<std::string>& args);
 
 // One command line through the control client, not waited for.
-void SendToServer(const TmuxServer& server, const std::string& commandLine);
+void SendToServer(const BenchTmux& server, const std::string& commandLine);
