@@ -1,5 +1,5 @@
 // The text-code table shared by the content builder and the viewer. Entries are
-// frequent pieces of English tutorial prose about DOS: whole short words with
+// frequent bits of English tutorial prose about DOS: whole short words with
 // their blanks first, then common syllables and letter pairs, then runs of
 // blanks for the aligned boxes and tables. Every entry is plain printable text,
 // so that a packed line expands to exactly the text that was packed.

@@ -102,17 +102,17 @@ std::string ParsePlainText(std::u32string_view text, Bytes& out) {
 std::string LineMarkup(const Bytes& text) {
   std::size_t trailingBlanks = 0;
   while (trailingBlanks < text.size() && text[text.size() - 1 - trailingBlanks] == ' ') ++trailingBlanks;
-  std::vector<std::string> pieces(text.size());
+  std::vector<std::string> markups(text.size());
   for (std::size_t i = text.size(); i-- > 0;) {
-    pieces[i] = ByteMarkup(text[i], i >= text.size() - trailingBlanks);
-    char following = i + 1 < text.size() ? pieces[i + 1][0] : 0;
+    markups[i] = ByteMarkup(text[i], i >= text.size() - trailingBlanks);
+    char following = i + 1 < text.size() ? markups[i + 1][0] : 0;
     if ((text[i] == BoldOn && (following == '{' || following == '#')) || (text[i] == BoldOff && following == '}')) {
-      pieces[i].clear();
-      AppendByteEscape(pieces[i], text[i]);
+      markups[i].clear();
+      AppendByteEscape(markups[i], text[i]);
     }
   }
   std::string out;
-  for (const std::string& piece : pieces) out += piece;
+  for (const std::string& markup : markups) out += markup;
   if (!out.empty() && out[0] == '@') out.insert(0, 1, '@');
   return out;
 }

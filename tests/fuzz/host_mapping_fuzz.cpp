@@ -158,14 +158,14 @@ std::vector<std::string> HostNamesOf(const fs::path& folder) {
 
 bool IsPath(const std::string& entry) { return entry.rfind("PATH=", 0) == 0; }
 
-// Each piece: a repeat count, then NAME=value; the value is repeated.
-std::vector<std::string> EnvironmentOf(const std::vector<std::string>& pieces) {
+// Each chunk: a repeat count, then NAME=value; the value is repeated.
+std::vector<std::string> EnvironmentOf(const std::vector<std::string>& chunks) {
   std::vector<std::string> environment;
   std::size_t total = 0;
-  for (const std::string& piece : pieces) {
-    if (piece.empty()) continue;
-    std::size_t repeat = 1 + std::size_t(Byte(piece[0])) * 64;
-    std::string text = piece.substr(1);
+  for (const std::string& chunk : chunks) {
+    if (chunk.empty()) continue;
+    std::size_t repeat = 1 + std::size_t(Byte(chunk[0])) * 64;
+    std::string text = chunk.substr(1);
     std::size_t equals = text.find('=');
     std::string entry = equals == std::string::npos ? text : text.substr(0, equals + 1);
     std::string value = equals == std::string::npos ? std::string() : text.substr(equals + 1);
@@ -178,10 +178,10 @@ std::vector<std::string> EnvironmentOf(const std::vector<std::string>& pieces) {
   return environment;
 }
 
-void CheckEnvironment(const std::vector<std::string>& pieces) {
+void CheckEnvironment(const std::vector<std::string>& chunks) {
   MachineConfig config;
   config.drives = {DriveConfig{'C', Area("env").string(), true, "\\", {}}};
-  config.environment = EnvironmentOf(pieces);
+  config.environment = EnvironmentOf(chunks);
   std::string name = "C:\\PROGRAM.EXE";
   std::size_t room = EnvironmentLimit - (4 + name.size());
   auto path = std::find_if(config.environment.begin(), config.environment.end(), IsPath);
@@ -223,18 +223,18 @@ void CheckEnvironment(const std::vector<std::string>& pieces) {
 
 // --- PATH --------------------------------------------------------------------
 
-// Each piece: a flags byte, then a folder name below the area. Bit 0 makes the
+// Each chunk: a flags byte, then a folder name below the area. Bit 0 makes the
 // folder, bit 1 a sibling of it in capitals, bit 2 lists it relative to the
 // start folder.
-void CheckPath(const std::vector<std::string>& pieces) {
+void CheckPath(const std::vector<std::string>& chunks) {
   fs::path area = Area("path");
   EmptyArea(area);
   std::string list;
   std::vector<std::vector<std::string>> given;  // the host names of each folder
-  for (const std::string& piece : pieces) {
-    if (piece.empty()) continue;
-    Byte flags = Byte(piece[0]);
-    std::string name = piece.substr(1);
+  for (const std::string& chunk : chunks) {
+    if (chunk.empty()) continue;
+    Byte flags = Byte(chunk[0]);
+    std::string name = chunk.substr(1);
     fs::path folder = (area / name).lexically_normal();
     // A ".." may not lead out of the area, and a ":" would split the entry.
     if (!Inside(folder.string()) || name.find(':') != std::string::npos) continue;
@@ -276,18 +276,18 @@ void CheckPath(const std::vector<std::string>& pieces) {
 
 // --- The start folder ---------------------------------------------------------
 
-// The first piece is the start folder below the area; the others are further
+// The first chunk is the start folder below the area; the others are further
 // folders beside or on the way to it.
-void CheckStartFolder(const std::vector<std::string>& pieces) {
-  if (pieces.empty()) return;
+void CheckStartFolder(const std::vector<std::string>& chunks) {
+  if (chunks.empty()) return;
   fs::path area = Area("start");
   EmptyArea(area);
-  for (std::size_t i = 1; i < pieces.size(); ++i) {
-    fs::path other = (area / pieces[i]).lexically_normal();
+  for (std::size_t i = 1; i < chunks.size(); ++i) {
+    fs::path other = (area / chunks[i]).lexically_normal();
     std::error_code ignored;
     if (Inside(other.string())) fs::create_directories(other, ignored);
   }
-  fs::path start = (area / pieces[0]).lexically_normal();
+  fs::path start = (area / chunks[0]).lexically_normal();
   if (!Inside(start.string())) return;
   std::error_code failed;
   fs::create_directories(start, failed);
@@ -334,9 +334,9 @@ bool DosRefuses(std::string_view name) {
   return HoldsRefusedCharacter(name);
 }
 
-// Each piece is a DOS name, created, opened and deleted on a drive whose root
+// Each chunk is a DOS name, created, opened and deleted on a drive whose root
 // holds a FIFO and two folders whose names differ only in case.
-void CheckFileNames(const std::vector<std::string>& pieces) {
+void CheckFileNames(const std::vector<std::string>& chunks) {
   fs::path area = Area("files");
   EmptyArea(area);
   fs::create_directories(area / "Sub");
@@ -346,7 +346,7 @@ void CheckFileNames(const std::vector<std::string>& pieces) {
   config.drives = {DriveConfig{'C', area.string(), true, "\\", {}}};
   StartMachine(config);
   std::vector<std::string> before = Entries(area);
-  for (const std::string& name : pieces) {
+  for (const std::string& name : chunks) {
     Registers created = CallWithName(0x3C00, name);
     std::vector<std::string> after = Entries(area);
     if (DosRefuses(name)) {
@@ -369,15 +369,15 @@ void CheckFileNames(const std::vector<std::string>& pieces) {
 }  // namespace
 
 // The first byte chooses the mapping; the rest, split at its zero bytes, are
-// its pieces.
+// its chunks.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  std::vector<std::string> pieces = Split(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), '\0');
+  std::vector<std::string> chunks = Split(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), '\0');
   switch (data[0] & 3) {
-    case 0: CheckEnvironment(pieces); break;
-    case 1: CheckPath(pieces); break;
-    case 2: CheckStartFolder(pieces); break;
-    case 3: CheckFileNames(pieces); break;
+    case 0: CheckEnvironment(chunks); break;
+    case 1: CheckPath(chunks); break;
+    case 2: CheckStartFolder(chunks); break;
+    case 3: CheckFileNames(chunks); break;
   }
   InstallHost(HostServices{});
   return 0;

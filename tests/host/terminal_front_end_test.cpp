@@ -101,7 +101,7 @@ TEST_F(KeyEchoInTmux, TheCursorIsWhereTheBiosHasItAndHiddenWhenHidden) {
   for (const auto& c : cases) {
     Press(c.key, ++n);
     std::string cursor;
-    // The terminal may be between two pieces of the update when first asked.
+    // The terminal may be between two writes of the update when first asked.
     WaitUntil([&] { return (cursor = tmux.Query(c.query)) == c.cursor; }, std::chrono::seconds(2));
     EXPECT_EQ(cursor, c.cursor) << c.key;
   }
