@@ -83,14 +83,19 @@ TEST(InfoBoxShown, OneCharacterStandsInColumn40AndFiftyEightFillColumns11To68) {
   EXPECT_EQ(box.Text(10, 10, 10) + box.Text(10, 69, 70), "   ");
 }
 
-class InfoBoxClosed : public testing::TestWithParam<Word> {};
+struct ClosingKey {
+  const char* name;
+  Word key;
+};
+
+class InfoBoxClosed : public testing::TestWithParam<ClosingKey> {};
 
 // Any key closes the box and does nothing else: an arrow would otherwise
 // scroll, Esc would ask the quit question.
 TEST_P(InfoBoxClosed, GivesBackEveryCellAndTheCursor) {
   const EmbeddedContent& module = InfoModule(TenInfoLines);
   const ScreenSnapshot before = RunOn(module, {Key::Right}).screen;
-  HeadlessResult after = RunOn(module, {Key::Right, Key::Char('i'), GetParam()});
+  HeadlessResult after = RunOn(module, {Key::Right, Key::Char('i'), GetParam().key});
   ASSERT_FALSE(after.exited);
   EXPECT_EQ(after.screen.cells, before.cells);
   EXPECT_EQ(after.screen.video.cursorColumn, before.video.cursorColumn);
@@ -99,7 +104,9 @@ TEST_P(InfoBoxClosed, GivesBackEveryCellAndTheCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, InfoBoxClosed,
-                         testing::Values(Key::Char('x'), Key::F1, Key::Down, Key::Esc,
-                                         Key::Enter));
+                         testing::Values(ClosingKey{"X", Key::Char('x')}, ClosingKey{"F1", Key::F1},
+                                         ClosingKey{"Down", Key::Down}, ClosingKey{"Esc", Key::Esc},
+                                         ClosingKey{"Enter", Key::Enter}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

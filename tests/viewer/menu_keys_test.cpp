@@ -115,10 +115,15 @@ TEST(MenuWithOneSection, NeverOpens) {
   EXPECT_EQ(s.Text(25, 1, 4), " L: ");
 }
 
-class MenuQuit : public testing::TestWithParam<std::vector<Word>> {};
+struct QuitKeys {
+  const char* name;
+  std::vector<Word> keys;
+};
+
+class MenuQuit : public testing::TestWithParam<QuitKeys> {};
 
 TEST_P(MenuQuit, EndsTheProgramWithTheScreenGivenBack) {
-  HeadlessResult run = RunOn(BuildModule(SectionModule(9, 10)), GetParam());
+  HeadlessResult run = RunOn(BuildModule(SectionModule(9, 10)), GetParam().keys);
   ASSERT_TRUE(run.exited);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.screen.Text(14), std::string(80, ' '));
@@ -127,8 +132,9 @@ TEST_P(MenuQuit, EndsTheProgramWithTheScreenGivenBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuQuit,
-                         testing::Values(std::vector<Word>{Key::Char('q')},
-                                         std::vector<Word>{Key::Char('Q')},
-                                         Keys({ToItem(4), {Key::Enter, Key::Esc, Key::Char('q')}})));
+                         testing::Values(QuitKeys{"SmallQ", {Key::Char('q')}}, QuitKeys{"CapitalQ", {Key::Char('Q')}},
+                                         QuitKeys{"QInTheMenuEscOpensAgain",
+                                                  Keys({ToItem(4), {Key::Enter, Key::Esc, Key::Char('q')}})}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
