@@ -33,7 +33,7 @@ const TextCodeEntry& TextCodeOf(Byte b) { return TextCodeTable[b - FirstTextCode
 Word SkipHiddenPrefix(const Byte* bank, Word pos) {
   const char* start = reinterpret_cast<const char*>(bank + pos);
   const char* end = static_cast<const char*>(std::memchr(start, LineEnd, TextBankSize - pos));
-  std::string_view text(start, std::size_t(end - start));
+  std::string_view text(start, end != nullptr ? std::size_t(end - start) : std::size_t(TextBankSize - pos));
   return Word(pos + std::min(HiddenPrefixLength(text), text.size()));
 }
 

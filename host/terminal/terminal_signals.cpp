@@ -81,6 +81,12 @@ void RestoreTerminalNow() {
   if (haveShellModes) tcsetattr(terminal, TCSADRAIN, &shellModes);
 }
 
+// For good: a SIGCONT that comes later no longer takes the terminal back.
+void GiveTerminalBackForGood() {
+  haveProgramModes = 0;
+  RestoreTerminalNow();
+}
+
 void Wake() {
   char byte = 1;
   (void)!write(wakePipe[1], &byte, 1);
@@ -88,7 +94,7 @@ void Wake() {
 
 void OnEndingSignal(int sig) {
   int saved = errno;
-  RestoreTerminalNow();
+  GiveTerminalBackForGood();
   if (void (*step)() = endingStep) step();
   signal(sig, SIG_DFL);
   raise(sig);
@@ -96,7 +102,7 @@ void OnEndingSignal(int sig) {
 }
 
 void OnCrashSignal(int sig, siginfo_t* info, void*) {
-  RestoreTerminalNow();
+  GiveTerminalBackForGood();
   sigaction(sig, &previous[sig], nullptr);
   // A real fault happens again on return and reaches the previous handler; a
   // signal that was sent is sent again.
@@ -168,13 +174,16 @@ void CaptureShellTerminal(int terminalFd, int outputFd) {
   terminalOutput = outputFd;
 #if defined(__SANITIZE_ADDRESS__)
   // A sanitizer's report ends the process without a signal.
-  __sanitizer_set_death_callback(RestoreTerminalNow);
+  __sanitizer_set_death_callback(GiveTerminalBackForGood);
 #endif
   haveShellModes = tcgetattr(terminalFd, &shellModes) == 0;
   restoreSequence[0] = resumeSequence[0] = '\0';
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
-  // One ending signal at a time: a second one would cut the first one's step short.
+  // One ending signal at a time: a second one would cut the first one's step short,
+  // and a stop or continue in between would take the terminal again.
   sigset_t ending = EndingSignalSet();
+  sigaddset(&ending, SIGTSTP);
+  sigaddset(&ending, SIGCONT);
   ForEachEndingSignal([&](int sig) { Install(sig, OnEndingSignal, ending); });
   sigset_t none;
   sigemptyset(&none);
@@ -187,6 +196,8 @@ void CaptureShellTerminal(int terminalFd, int outputFd) {
     action.sa_sigaction = OnCrashSignal;
     action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGTSTP);
+    sigaddset(&action.sa_mask, SIGCONT);
     sigaction(sig, &action, &previous[sig]);
   }
 }
@@ -203,7 +214,7 @@ void NoteProgramTerminal() {
   std::memcpy(restoreSequence, restore, sizeof restore);
 }
 
-void GiveTerminalBack() { RestoreTerminalNow(); }
+void GiveTerminalBack() { GiveTerminalBackForGood(); }
 
 void RemoveTerminalSignalHandlers() {
   restoreSequence[0] = '\0';

@@ -75,8 +75,9 @@ Word AllocateImageBlock(Word imageParagraphs, const LoadImage& image, Word& segm
   Word largest = 0;
   if (AllocateBlock(wanted, DosOwner, segment, largest) == 0) return wanted;
   if (LongWord(largest) < LongWord(imageParagraphs) + image.minExtraParagraphs) ThrowNoMemory();
-  if (AllocateBlock(largest, DosOwner, segment, largest) != 0) ThrowNoMemory();
-  return largest;
+  Word size = largest;  // the call below sets largest afresh
+  if (AllocateBlock(size, DosOwner, segment, largest) != 0) ThrowNoMemory();
+  return size;
 }
 
 std::string CommandTail(const std::vector<std::string>& arguments) {
@@ -107,6 +108,8 @@ void CreateProcess(const LoadImage& image) {
   Word environmentSegment = AllocateOrThrow(ParagraphsFor(environment.size()));
   std::copy(environment.begin(), environment.end(), HostAddress(Ptr(environmentSegment, 0)));
 
+  // The static blocks and the run time's code lie behind the prefix, never over it.
+  if (image.leadingBytes < 256) throw std::invalid_argument("a load image's leading part holds at least the program segment prefix");
   LeadingBytes = image.leadingBytes;
   Word leadingParagraphs = ParagraphsFor(LeadingBytes);
   Word blockParagraphs = 0;

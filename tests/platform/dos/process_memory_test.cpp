@@ -4,6 +4,7 @@
 
 #include "dos_fixture.h"
 #include "platform/process/process.h"
+#include "platform/runtime/runtime.h"
 
 namespace {
 
@@ -63,10 +64,20 @@ TEST_F(DosTest, ExtraAllocationBetweenMinimumAndMaximumTakesAllThatIsFree) {
   Mcb block = McbAt(Word(PrefixSegment() - 1));
   EXPECT_EQ(block.kind, 'Z');
   EXPECT_EQ(PrefixSegment() + block.size, 0xA000);
+  EXPECT_EQ(PeekWord(Ptr(PrefixSegment(), 2)), 0xA000) << "the prefix's top of memory";
+  FarPtr big;
+  EXPECT_NO_THROW(GetMem(big, 0xFFF0)) << "the heap reaches the block's end";
 
   image.minExtraParagraphs = 0xF000;
   Reset();
   EXPECT_THROW(CreateProcess(image), std::runtime_error);
+}
+
+TEST_F(DosTest, ALeadingPartShorterThanThePrefixIsRefused) {
+  LoadImage image;
+  image.leadingBytes = 255;
+  Reset();
+  EXPECT_THROW(CreateProcess(image), std::invalid_argument);
 }
 
 TEST_F(ProcessTest, StaticBlocksStartOnTheirOwnSegmentsAfterTheLeadingPart) {
