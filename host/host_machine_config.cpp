@@ -73,11 +73,7 @@ StartFolder FindStartFolder() {
   return found;
 }
 
-std::string DosDirectory(std::string_view hostDirectory) {
-  std::string dos;
-  for (const std::string& name : DosNames(HostNames(hostDirectory))) dos += "\\" + name;
-  return dos.empty() ? "\\" : dos;
-}
+std::string DosDirectory(std::string_view hostDirectory) { return DosDirectoryText(DosNames(HostNames(hostDirectory))); }
 
 std::string DosPathList(std::string_view hostPathList, const std::string& startFolder, DriveConfig& drive) {
   std::string dos;
